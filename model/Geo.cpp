@@ -1,0 +1,203 @@
+#include "Geo.h"
+
+#include "Cp936.h"
+#include "GlApi.h"
+#include "Notify.h"
+#include "glDimStyle.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace Geo {
+
+double LineAngle(double x1, double y1, double x2, double y2)
+{
+    if (x2 == x1)
+        return y2 < y1 ? 3 * PI / 2 : PI / 2;
+    double a = std::atan((y2 - y1) / (x2 - x1));
+    if (x2 < x1)
+        a += PI;
+    return a;
+}
+
+double Distance2D(double x1, double y1, double x2, double y2)
+{
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+Point3 PolarPoint(double x, double y, double angle, double distance)
+{
+    return {x + distance * std::cos(angle), y + distance * std::sin(angle), angle};
+}
+
+void TransformPoint(double x, double y, double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer,
+                    double PScale, double& outX, double& outY)
+{
+    const double sx = BasePtX + (x - BasePtX) * PScale;
+    const double sy = BasePtY + (y - BasePtY) * PScale;
+    double u = sx, v = sy;
+    if (Alfer != 0) {
+        const double c = std::cos(Alfer), s = std::sin(Alfer);
+        u = sx * c - sy * s + BasePtX * (1 - c) + BasePtY * s;
+        v = sx * s + sy * c - BasePtX * s + BasePtY * (1 - c);
+    }
+    outX = ToPtX + u - BasePtX;
+    outY = ToPtY + v - BasePtY;
+}
+
+void ScalePointXY(double x, double y, double BasePtX, double BasePtY, double ScaleX, double ScaleY, double& outX,
+                  double& outY)
+{
+    outX = BasePtX + (x - BasePtX) * ScaleX;
+    outY = BasePtY + (y - BasePtY) * ScaleY;
+}
+
+void MirrorPoint(double& x, double& y, double X1, double Y1, double X2, double Y2)
+{
+    double theta;
+    if (X2 == X1) {
+        theta = Y2 < Y1 ? 3 * PI / 2 : PI / 2;
+    } else {
+        theta = std::atan((Y2 - Y1) / (X2 - X1));
+        if (X2 < X1)
+            theta += PI;
+        else if (Y2 < Y1)
+            theta += 2 * PI;
+        while (theta > 2 * PI)
+            theta -= 2 * PI;
+        while (theta < 0)
+            theta += 2 * PI;
+    }
+    const double dx = x - X1, dy = y - Y1;
+    const double c = std::cos(theta), s = std::sin(theta);
+    const double u = c * dx + s * dy;
+    const double w = s * dx - c * dy;
+    x = c * u - s * w + X1;
+    y = s * u + c * w + Y1;
+}
+
+void SetGLColor(int32_t colour)
+{
+    if (colour < 0) {
+        GlApi::Current().Color3f(1, 1, 1);
+        return;
+    }
+    const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+    GlApi::Current().Color3f(static_cast<float>(r / 255.0), static_cast<float>(g / 255.0),
+                             static_cast<float>(b / 255.0));
+}
+
+void SetGLLineType(int32_t lineType)
+{
+    GlApi& gl = GlApi::Current();
+    switch (lineType) {
+    case 1:
+        gl.LineStipple(2, 0x33FF);
+        gl.Enable(GlApi::LINE_STIPPLE);
+        break;
+    case 2:
+        gl.LineStipple(1, 0x00FF);
+        gl.Enable(GlApi::LINE_STIPPLE);
+        break;
+    default:
+        gl.Disable(GlApi::LINE_STIPPLE);
+        break;
+    }
+}
+
+void DrawArrowHead(double x, double y, double z, double angle, double size)
+{
+    GlApi& gl = GlApi::Current();
+    gl.LineWidth(1);
+    gl.PushMatrix();
+    gl.Translatef(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    gl.Rotatef(static_cast<float>(angle * 180 / PI), 0, 0, 1);
+    gl.Scalef(static_cast<float>(size), static_cast<float>(size), static_cast<float>(size));
+    switch (glDimStyle::Current()->ArrowStyle) {
+    case 0:
+        gl.Begin(GlApi::POLYGON);
+        gl.Vertex3f(0, 0, 0);
+        gl.Vertex3f(-0.965926f, 0, 0);
+        gl.Vertex3f(-0.965926f, -0.258819f, 0);
+        gl.End();
+        break;
+    case 1:
+        gl.Begin(GlApi::POLYGON);
+        gl.Vertex3f(0, 0, 0);
+        gl.Vertex3f(-0.965926f, 0.18f, 0);
+        gl.Vertex3f(-0.965926f, -0.18f, 0);
+        gl.End();
+        break;
+    default:
+        gl.Begin(GlApi::LINES);
+        gl.Vertex3f(0.5f, 0.5f, 0);
+        gl.Vertex3f(-0.5f, -0.5f, 0);
+        gl.End();
+        break;
+    }
+    gl.PopMatrix();
+}
+
+int32_t ContrastColor(int32_t c)
+{
+    // Integer division truncating towards zero and a remainder with the sign of the dividend, as
+    // the rule is written; for a colour with bytes R, G, B this is (255 - B, 255 - R, 255 - G).
+    const int64_t cc = c;
+    const int64_t r = 0xFFFFFF - cc / 65536 - (((cc % 65536) / 256) * 256 + (cc % 256)) * 256;
+    return static_cast<int32_t>(r);
+}
+
+int32_t KeyHash(const QString& key)
+{
+    const QByteArray bytes = Cp936::FromUnicode(key);
+    int32_t h = 0;
+    for (char ch : bytes) {
+        while (h > 0x3FFFFFF)
+            h -= 0x4000000;
+        h = h * 31 + static_cast<unsigned char>(ch);
+    }
+    return h;
+}
+
+QStringList ReadTextLines(const QString& path, bool showMsg)
+{
+    constexpr int kMaxLines = 0xB0000; // 720,896
+    auto fail = [&]() {
+        if (showMsg)
+            Notify::Message(QStringLiteral("文件:") + path + QStringLiteral("不存在!"));
+        return QStringList{QString()};
+    };
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return fail();
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.isEmpty())
+        return fail();
+
+    // A line ends at CR or CR LF; what is left holding bare LFs is split at each of them.
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = data.size();
+    auto addPieces = [&](qsizetype from, qsizetype to) {
+        const QList<QByteArray> pieces = data.mid(from, to - from).split('\n');
+        for (const QByteArray& piece : pieces)
+            lines << Cp936::ToUnicode(piece);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] != '\r')
+            continue;
+        addPieces(start, i);
+        if (i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        if (lines.size() > kMaxLines)
+            return fail();
+    }
+    if (start < n)
+        addPieces(start, n);
+    if (lines.isEmpty() || lines.size() > kMaxLines)
+        return fail();
+    return lines;
+}
+
+} // namespace Geo

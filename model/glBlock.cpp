@@ -1,0 +1,239 @@
+#include "glBlock.h"
+
+#include "GlApi.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The classes whose pick key RemovePickName clears.
+bool IsPickedDimension(const glEntity& e)
+{
+    static const char* const names[] = {"glDimAng", "glDimLinear", "glDimDiametric"};
+    for (const char* n : names)
+        if (std::string_view(e.ClassName()) == n)
+            return true;
+    return false;
+}
+
+} // namespace
+
+glBlock::glBlock() : m_ElementS(std::make_shared<ElementList>())
+{
+    glDimStyle::Current(); // the first block creates the current style
+    m_DimStyle = std::make_shared<glDimStyle>();
+    m_DimStyle->GlobalScale = 1;
+    m_DimStyle->LengthScale = 1;
+}
+
+void glBlock::setDimStyle(std::shared_ptr<glDimStyle> style)
+{
+    if (style)
+        m_DimStyle = std::move(style);
+}
+
+void glBlock::Add(const glEntityPtr& oneEle, const QString& sKey)
+{
+    if (!oneEle)
+        throw std::invalid_argument("glBlock::Add: no entity");
+    if (!sKey.isEmpty())
+        for (const Element& e : *m_ElementS)
+            if (e.key == sKey)
+                throw std::invalid_argument("glBlock::Add: key already present");
+    oneEle->setLayer(m_curLayer);
+    m_ElementS->push_back({sKey, oneEle});
+}
+
+void glBlock::Remove(int index)
+{
+    if (index < 1 || index > Count())
+        throw std::out_of_range("glBlock::Remove: position outside the list");
+    m_ElementS->erase(m_ElementS->begin() + (index - 1));
+}
+
+void glBlock::Remove(const QString& key)
+{
+    for (auto it = m_ElementS->begin(); it != m_ElementS->end(); ++it) {
+        if (!key.isEmpty() && it->key == key) {
+            m_ElementS->erase(it);
+            return;
+        }
+    }
+    throw std::out_of_range("glBlock::Remove: no entry with that key");
+}
+
+void glBlock::AddBlock(const glBlockPtr& vData, bool inheritLayer)
+{
+    if (!vData)
+        return;
+    // Copy first: adding a block to itself must not walk a list that grows.
+    const std::vector<glEntityPtr> entities = vData->Snapshot();
+    for (const glEntityPtr& e : entities) {
+        if (inheritLayer)
+            e->setLayer(m_curLayer);
+        m_ElementS->push_back({QString(), e});
+    }
+}
+
+void glBlock::RemovePickName()
+{
+    for (const Element& e : *m_ElementS)
+        if (IsPickedDimension(*e.entity))
+            e.entity->setPitch(-1);
+}
+
+void glBlock::Clear() { m_ElementS->clear(); }
+
+glBlockPtr glBlock::Clone(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
+{
+    auto copy = std::make_shared<glBlock>();
+    copy->name = name;
+    copy->m_DimStyle = m_DimStyle;
+    copy->m_ElementS = m_ElementS;
+    copy->Change(BasePtX, BasePtY, ToPtX, ToPtY, Alfer, PScale);
+    return copy;
+}
+
+std::vector<glEntityPtr> glBlock::Snapshot() const
+{
+    std::vector<glEntityPtr> out;
+    out.reserve(m_ElementS->size());
+    for (const Element& e : *m_ElementS)
+        out.push_back(e.entity);
+    return out;
+}
+
+void glBlock::Draw(bool DrawPickEle)
+{
+    GetScope(false);
+    GlApi& gl = GlApi::Current();
+    gl.Normal3f(0, 0, 1);
+    gl.PushMatrix();
+    for (const glEntityPtr& e : Snapshot()) {
+        if (DrawPickEle && e->Pitch() <= 0)
+            continue;
+        e->Draw(m_modX, m_modY, m_modZ, m_HighLightKey);
+    }
+    gl.PopMatrix();
+}
+
+void glBlock::Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
+{
+    if (PScale == 0 || !AllFinite({BasePtX, BasePtY, ToPtX, ToPtY, Alfer, PScale}))
+        return;
+    for (const Element& e : *m_ElementS)
+        e.entity->Change(BasePtX, BasePtY, ToPtX, ToPtY, Alfer, PScale);
+    m_DimStyle->LengthScale /= PScale;
+}
+
+void glBlock::ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY)
+{
+    if (ScaleX == 0 || ScaleY == 0 || !AllFinite({BasePtX, BasePtY, ScaleX, ScaleY}))
+        return;
+    for (const Element& e : *m_ElementS)
+        e.entity->ChangeZoom(BasePtX, BasePtY, ScaleX, ScaleY);
+    m_DimStyle->LengthScale /= ScaleX;
+}
+
+void glBlock::Mirror(double X1, double Y1, double X2, double Y2, bool Duplicate)
+{
+    if (!Duplicate) {
+        for (const Element& e : *m_ElementS)
+            e.entity->Mirror(X1, Y1, X2, Y2);
+        return;
+    }
+    const std::vector<glEntityPtr> originals = Snapshot();
+    for (const glEntityPtr& e : originals) {
+        glEntityPtr copy = e->Clone();
+        if (!copy)
+            continue; // a class that cannot copy itself gets no mirror image
+        copy->Mirror(X1, Y1, X2, Y2);
+        m_ElementS->push_back({QString(), copy});
+    }
+}
+
+Scope glBlock::GetScope(bool InnerScope)
+{
+    const auto current = glDimStyle::Current();
+    current->GlobalScale = m_DimStyle->GlobalScale;
+    current->LengthScale = m_DimStyle->LengthScale;
+    current->ArrowStyle = m_DimStyle->ArrowStyle;
+
+    Scope r{0, 0, 0, 0, 0, 0};
+    bool any = false;
+    for (const Element& element : *m_ElementS) {
+        const Scope e = element.entity->GetScope();
+        // An entity that reports a non-finite extent (degenerate input) must not poison the block.
+        if (!AllFinite({e[0], e[1], e[2], e[3], e[4], e[5]}))
+            continue;
+        if (!any) {
+            r = e;
+            any = true;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (r[k] > e[k])
+                r[k] = e[k];
+        for (int k = 3; k < 6; ++k)
+            if (r[k] < e[k])
+                r[k] = e[k];
+    }
+    if (!any)
+        return Scope{0, 0, 0, 0, 0, 0};
+    m_modX = (r[0] + r[3]) / 2;
+    m_modY = (r[1] + r[4]) / 2;
+    m_modZ = (r[2] + r[5]) / 2;
+    if (InnerScope) {
+        r[0] -= m_modX;
+        r[3] -= m_modX;
+        r[1] -= m_modY;
+        r[4] -= m_modY;
+        r[2] -= m_modZ;
+        r[5] -= m_modZ;
+    }
+    return r;
+}
+
+void glBlock::setElementS(std::shared_ptr<ElementList> list)
+{
+    if (list)
+        m_ElementS = std::move(list);
+}
+
+glEntityPtr glBlock::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw std::out_of_range("glBlock::Item: position outside the list");
+    return (*m_ElementS)[index - 1].entity;
+}
+
+glEntityPtr glBlock::Item(const QString& key) const
+{
+    for (const Element& e : *m_ElementS)
+        if (!key.isEmpty() && e.key == key)
+            return e.entity;
+    throw std::out_of_range("glBlock::Item: no entry with that key");
+}
+
+void glBlock::ToDWG()
+{
+    for (const glEntityPtr& e : Snapshot()) {
+        try {
+            e->ToDWG();
+        } catch (...) {
+            // An entity's export never fails to its caller; the next entity still goes out.
+        }
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The drawing container: an ordered list of entities (the drawing and export order), a dimension
+// style of its own, the layer given to entities added next, the highlight key, and the centre of
+// its last measured extent. Entities are shared by reference: the same entity may sit in several
+// blocks, and a transformation through one block moves it in all of them.
+#include "glDimStyle.h"
+#include "glEntity.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class glBlock;
+using glBlockPtr = std::shared_ptr<glBlock>;
+
+class glBlock {
+public:
+    struct Element {
+        QString key; // empty for entities added without one
+        glEntityPtr entity;
+    };
+    using ElementList = std::vector<Element>;
+
+    glBlock();
+
+    QString name;
+
+    // The block's own style; writing shares the given object.
+    const std::shared_ptr<glDimStyle>& DimStyle() const { return m_DimStyle; }
+    void setDimStyle(std::shared_ptr<glDimStyle> style);
+    void setDimStyleLengthScale(double value) { m_DimStyle->LengthScale = value; }
+    void setDimStyleGlobalScale(double value) { m_DimStyle->GlobalScale = value; }
+
+    void SetCurLayer(const QString& LayerName) { m_curLayer = LayerName; }
+    const QString& CurLayer() const { return m_curLayer; }
+    int32_t HighLightKey() const { return m_HighLightKey; }
+    void setHighLightKey(int32_t key) { m_HighLightKey = key; }
+    double modX() const { return m_modX; }
+    double modY() const { return m_modY; }
+    double modZ() const { return m_modZ; }
+
+    // Gives oneEle the current layer and appends it; a key already present throws.
+    void Add(const glEntityPtr& oneEle, const QString& sKey = QString());
+    // Removes the entry at a 1-based position or with a key; throws std::out_of_range otherwise.
+    void Remove(int index);
+    void Remove(const QString& key);
+    // Appends vData's entity objects (shared); with inheritLayer they move to the current layer.
+    void AddBlock(const glBlockPtr& vData, bool inheritLayer = false);
+    // Dimensions (linear, angular, diameter) can no longer be picked or highlighted.
+    void RemovePickName();
+    void Clear();
+
+    // A block sharing this block's name, style and element list, then transformed; because the
+    // list and entities are shared, this block moves too.
+    glBlockPtr Clone(double BasePtX = 0, double BasePtY = 0, double ToPtX = 0, double ToPtY = 0, double Alfer = 0,
+                     double PScale = 1);
+
+    // Emits the drawing; with DrawPickEle only entities standing for a parameter (Pitch > 0).
+    void Draw(bool DrawPickEle = false);
+    // A PScale of 0 (or any non-finite argument) leaves the block as it is: it would collapse the
+    // drawing and make the style's length scale infinite.
+    void Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer = 0, double PScale = 1);
+    // A zero or non-finite factor leaves the block as it is, for the same reason.
+    void ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY);
+    // The default axis is the y axis. Duplicate keeps the entities and appends their mirror images.
+    void Mirror(double X1 = 0, double Y1 = 0, double X2 = 0, double Y2 = 100, bool Duplicate = false);
+    // The union of the entities' extents (six zeros when empty); passes this block's scales and
+    // arrow style into the current style. InnerScope gives it relative to the new centre.
+    Scope GetScope(bool InnerScope = false);
+
+    const std::shared_ptr<ElementList>& ElementS() const { return m_ElementS; }
+    void setElementS(std::shared_ptr<ElementList> list);
+    int Count() const { return static_cast<int>(m_ElementS->size()); }
+    // The entity at a 1-based position or with a key; throws std::out_of_range otherwise.
+    glEntityPtr Item(int index) const;
+    glEntityPtr Item(const QString& key) const;
+
+    // Exports every entity in order, letting pending window events run after each one. It walks a
+    // snapshot, so a list changed while it yields cannot pull entities from under it.
+    void ToDWG();
+
+private:
+    // Gives the entity the current layer and appends it without a key: what every factory does.
+    template <class T>
+    std::shared_ptr<T> Append(std::shared_ptr<T> entity)
+    {
+        entity->setLayer(m_curLayer);
+        m_ElementS->push_back({QString(), entity});
+        return entity;
+    }
+    std::vector<glEntityPtr> Snapshot() const;
+
+    std::shared_ptr<ElementList> m_ElementS;
+    std::shared_ptr<glDimStyle> m_DimStyle;
+    QString m_curLayer = QStringLiteral("0");
+    int32_t m_HighLightKey = 0;
+    double m_modX = 0, m_modY = 0, m_modZ = 0;
+};

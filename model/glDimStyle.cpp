@@ -1,0 +1,27 @@
+#include "glDimStyle.h"
+
+std::shared_ptr<glDimStyle>& glDimStyle::Slot()
+{
+    static std::shared_ptr<glDimStyle> current;
+    return current;
+}
+
+glDimStyle::glDimStyle()
+{
+    if (const auto& current = Slot()) {
+        *this = *current;
+        GlobalScale = 1;
+    }
+}
+
+std::shared_ptr<glDimStyle> glDimStyle::Current()
+{
+    auto& slot = Slot();
+    if (!slot)
+        slot.reset(new glDimStyle(Defaults{}));
+    return slot;
+}
+
+bool glDimStyle::HasCurrent() { return Slot() != nullptr; }
+
+void glDimStyle::ResetCurrent() { Slot().reset(); }

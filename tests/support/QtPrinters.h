@@ -1,0 +1,14 @@
+#pragma once
+// Readable Qt values in test failure messages; included into every test by the build.
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << "{\n";
+    for (const QString& s : l)
+        *os << "  \"" << s.toStdString() << "\"\n";
+    *os << "}";
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what this project needs from Debian when something is missing.
+# Quick when everything is present: one dpkg query, no network.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libdxflib-dev libxlsxwriter-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xfonts-base
+  python3 python3-ezdxf python3-openpyxl
+  fonts-arphic-uming locales
+)
+
+# A package dpkg has never heard of prints nothing, so compare against the installed list.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null | awk '$2 == "installed" {print $1}' || true)
+missing=()
+for p in "${packages[@]}"; do
+  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
