@@ -38,7 +38,8 @@ const std::vector<Creator>& Creators()
 const QStringList& EntityMethods()
 {
     static const QStringList names = {"SetBulge",        "SetWidth", "AppendOuterLoop", "AppendInnerLoop",
-                                      "Evaluate",        "Update",   "Delete",          "SetRGB"};
+                                      "Evaluate",        "Update",   "Delete",          "SetRGB",
+                                      "Rotate"};
     return names;
 }
 

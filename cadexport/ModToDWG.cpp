@@ -1,0 +1,187 @@
+#include "ModToDWG.h"
+
+#include "Notify.h"
+
+#include <QDir>
+#include <map>
+
+namespace ModToDWG {
+
+namespace {
+
+struct Connection {
+    std::shared_ptr<CadSession> session;
+    std::shared_ptr<CadSession> nextSession;
+    CadObjectPtr application, document, modelSpace;
+};
+
+Connection& State()
+{
+    static Connection c;
+    return c;
+}
+
+const std::map<int32_t, int16_t>& ColourTable()
+{
+    static const std::map<int32_t, int16_t> table = {
+        {0xFF, 1},       {0xFFFF, 2},     {0xFF00, 3},     {0xFFFF00, 4},   {0xFF0000, 5},
+        {0xFF00FF, 6},   {0xFFFFFF, 7},   {0x808080, 8},   {0xC0C0C0, 9},   {0xFF7F00, 150},
+        {0x333333, 250}, {0x5B5B5B, 251}, {0x848484, 252}, {0xADADAD, 253}, {0xD6D6D6, 254},
+    };
+    return table;
+}
+
+} // namespace
+
+CadObjectPtr AcadApplication() { return State().application; }
+CadObjectPtr AcadDocument() { return State().document; }
+CadObjectPtr AcadModelSpace() { return State().modelSpace; }
+std::shared_ptr<CadSession> Session() { return State().session; }
+
+void UseSession(std::shared_ptr<CadSession> session) { State().nextSession = std::move(session); }
+
+bool OpenAcadSession(const DimVariables& dim)
+{
+    Connection& c = State();
+    c.session = c.nextSession ? c.nextSession : CadSession::Create();
+    c.nextSession.reset();
+    try {
+        c.application = c.session->Start();
+    } catch (...) {
+        c.application.reset();
+        Notify::Message(QStringLiteral("不能运行AutoCAD,请检查是否安装了AutoCAD"), QStringLiteral("提醒"));
+        return false;
+    }
+    const CadObjectPtr app = c.application;
+    // The shape fonts and the template are the CAD program's own data; this session's documents
+    // carry what they held, so nothing is written to disk here.
+    Step([&] { app->Put("Visible", true); });
+    Step([&] { app->Put("WindowState", int32_t(3)); });
+    Step([&] {
+        CadObjectPtr docs = app->Get("Documents").ToObject();
+        c.document = docs->Call("Add", {TempFolder() + "ISOCAD.DWT"}).ToObject();
+        c.modelSpace = c.document->Get("ModelSpace").ToObject();
+    });
+    const CadObjectPtr doc = c.document;
+    if (!doc)
+        return true;
+    QString arrow;
+    switch (dim.ArrowStyle) {
+    case 0:
+        arrow = QStringLiteral("ARR-1");
+        break;
+    case 1:
+        arrow = QStringLiteral("\"\"");
+        break;
+    default:
+        arrow = QStringLiteral("_OBLIQUE");
+        break;
+    }
+    for (const char* name : {"DimBlk", "DimBlk1", "DimBlk2"})
+        Step([&] { doc->Call("SetVariable", {QString::fromLatin1(name), arrow}); });
+    Step([&] { doc->Call("SetVariable", {QString("DimClrD"), AcadColorIndex(dim.lColor)}); });
+    Step([&] { doc->Call("SetVariable", {QString("DimClrE"), AcadColorIndex(dim.lColor)}); });
+    Step([&] { doc->Call("SetVariable", {QString("DimClrT"), AcadColorIndex(dim.TextColor)}); });
+    Step([&] { doc->Call("SetVariable", {QString("DimTXT"), dim.TextHeight}); });
+    Step([&] { doc->Get("ActiveDimStyle").ToObject()->Call("CopyFrom", {doc}); });
+    return true;
+}
+
+void ReleaseAcadSession()
+{
+    Connection& c = State();
+    c.modelSpace.reset();
+    c.document.reset();
+    c.application.reset();
+}
+
+void AcadColor(int32_t colour, const CadObjectPtr& entity)
+{
+    if (!entity)
+        return;
+    if (colour < 0) {
+        entity->Put("Color", int16_t(7));
+        return;
+    }
+    auto it = ColourTable().find(colour);
+    if (it != ColourTable().end()) {
+        entity->Put("Color", it->second);
+        return;
+    }
+    CadObjectPtr tc = entity->Get("TrueColor").ToObject();
+    tc->Call("SetRGB", {int32_t(colour & 0xFF), int32_t((colour / 256) & 0xFF), int32_t((colour / 65536) & 0xFF)});
+    entity->Put("TrueColor", tc);
+}
+
+int32_t AcadColorIndex(int32_t colour)
+{
+    auto it = ColourTable().find(colour);
+    return it == ColourTable().end() ? 7 : it->second;
+}
+
+void AcadLineType(int32_t code, const CadObjectPtr& entity)
+{
+    if (!entity)
+        return;
+    if (code == 1)
+        entity->Put("Linetype", QStringLiteral("CENTER"));
+    else if (code == 2)
+        entity->Put("Linetype", QStringLiteral("DASHED"));
+}
+
+void AcadLayer(const CadObjectPtr& entity, const QString& layer)
+{
+    if (!entity)
+        return;
+    try {
+        entity->Put("Layer", layer);
+    } catch (const CadError& e) {
+        if (e.Code() != CadError::kLayerNotFound)
+            return;
+        Step([&] {
+            AcadDocument()->Get("Layers").ToObject()->Call("Add", {layer});
+            entity->Put("Layer", layer);
+        });
+    }
+}
+
+QString TempFolder()
+{
+    QString path = QDir::toNativeSeparators(QDir::tempPath()).trimmed();
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    return path;
+}
+
+void Step(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        // The export goes on with its next step, as the CAD program's errors are not the user's.
+    }
+}
+
+CadObjectPtr Create(const QString& method, const std::vector<CadValue>& args)
+{
+    CadObjectPtr ms = AcadModelSpace();
+    if (!ms)
+        return nullptr;
+    try {
+        return ms->Call(method, args).ToObject();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void Finish(const CadObjectPtr& entity, int32_t colour, int32_t lineType, const QString& layer)
+{
+    if (!entity)
+        return;
+    Step([&] { AcadColor(colour, entity); });
+    if (lineType >= 0)
+        Step([&] { AcadLineType(lineType, entity); });
+    Step([&] { AcadLayer(entity, layer); });
+}
+
+} // namespace ModToDWG

@@ -1,0 +1,64 @@
+#pragma once
+// The connection to the CAD program and what every entity's export shares: the three connection
+// objects, the set-up of a new drawing, the colour and line-type rules and the layer rule with its
+// retry. Entities export through these; the view drives the whole export.
+#include "CadObject.h"
+#include "CadSession.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ModToDWG {
+
+// The values of the current dimension style that the set-up copies into the drawing's dimension
+// variables (the caller reads them from the current style).
+struct DimVariables {
+    int32_t ArrowStyle = 1;
+    int32_t lColor = 255;
+    int32_t TextColor = -1;
+    double TextHeight = 2.75;
+};
+
+// The connection objects; empty while no export runs.
+CadObjectPtr AcadApplication();
+CadObjectPtr AcadDocument();
+CadObjectPtr AcadModelSpace();
+// The session behind them (the DXF session, or the one a test installed).
+std::shared_ptr<CadSession> Session();
+
+// Makes the next OpenAcadSession use `session` instead of starting a new one (tests record with
+// it); nothing restores the default of a new session per export.
+void UseSession(std::shared_ptr<CadSession> session);
+
+// Starts the CAD session, opens a new drawing from the template and sets its dimension variables.
+// False, after the message "不能运行AutoCAD,请检查是否安装了AutoCAD" titled "提醒", when the
+// CAD program cannot be started.
+bool OpenAcadSession(const DimVariables& dim);
+// Drops the three connection objects (model space, document, application, in this order).
+void ReleaseAcadSession();
+
+// The colour rule: -1 index 7, a colour of the table its index, any other a true colour.
+void AcadColor(int32_t colour, const CadObjectPtr& entity);
+int32_t AcadColorIndex(int32_t colour);
+// Line type 1 "CENTER", 2 "DASHED"; any other code leaves the entity's line type alone.
+void AcadLineType(int32_t code, const CadObjectPtr& entity);
+// Sets the entity's layer; a layer the drawing lacks is added once and the layer set again.
+void AcadLayer(const CadObjectPtr& entity, const QString& layer);
+// The system's temporary folder with a trailing separator.
+QString TempFolder();
+
+// Runs one step of an export with errors ignored: a failing step has no effect and the next runs.
+void Step(const std::function<void()>& step);
+// Creates an object through the model space (AddLine, AddArc ...); nothing when there is no open
+// drawing or the call fails.
+CadObjectPtr Create(const QString& method, const std::vector<CadValue>& args);
+// The closing steps of the export rule: colour, line type (when lineType >= 0), then the layer.
+void Finish(const CadObjectPtr& entity, int32_t colour, int32_t lineType, const QString& layer);
+
+// A point as the CAD program takes it: (x, y, 0).
+inline CadValue Point(double x, double y) { return std::vector<double>{x, y, 0}; }
+
+} // namespace ModToDWG
