@@ -76,9 +76,12 @@ void glBlock::AddBlock(const glBlockPtr& vData, bool inheritLayer)
 {
     if (!vData)
         return;
-    // Copy first: adding a block to itself must not walk a list that grows.
-    const std::vector<glEntityPtr> entities = vData->Snapshot();
-    for (const glEntityPtr& e : entities) {
+    // Count first: a block added to itself (or sharing its list) must not walk a list that grows.
+    const ElementList& source = *vData->m_ElementS;
+    const size_t n = source.size();
+    m_ElementS->reserve(m_ElementS->size() + n);
+    for (size_t i = 0; i < n; ++i) {
+        const glEntityPtr e = source[i].entity;
         if (inheritLayer)
             e->setLayer(m_curLayer);
         m_ElementS->push_back({QString(), e});
@@ -237,3 +240,17 @@ void glBlock::ToDWG()
             QCoreApplication::processEvents();
     }
 }
+
+// ---- Factories of the line entity ----
+
+
+// ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
+
+
+// ---- Factories of texts, symbols, break lines and page tags ----
+
+
+// ---- Factories of dimensions and marks ----
+
+
+// ---- Factories of frames, titles, section marks and tables ----

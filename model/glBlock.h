@@ -75,6 +75,21 @@ public:
     glEntityPtr Item(int index) const;
     glEntityPtr Item(const QString& key) const;
 
+    // ---- Factories of the line entity ----
+
+
+    // ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
+
+
+    // ---- Factories of texts, symbols, break lines and page tags ----
+
+
+    // ---- Factories of dimensions and marks ----
+
+
+    // ---- Factories of frames, titles, section marks and tables ----
+
+
     // Exports every entity in order, letting pending window events run after each one. It walks a
     // snapshot, so a list changed while it yields cannot pull entities from under it.
     void ToDWG();

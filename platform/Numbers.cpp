@@ -68,22 +68,25 @@ QString Compose(const Digits& d, int minDecimals, bool keepPoint)
     std::string intPart, fracPart;
     const int n = static_cast<int>(d.digits.size());
     if (d.pointPos <= 0) {
-        intPart = "0";
-        fracPart = std::string(-d.pointPos, '0') + d.digits;
+        fracPart.assign(-d.pointPos, '0');
+        fracPart.append(d.digits);
     } else if (d.pointPos >= n) {
-        intPart = d.digits + std::string(d.pointPos - n, '0');
+        intPart = d.digits;
+        intPart.append(d.pointPos - n, '0');
     } else {
         intPart = d.digits.substr(0, d.pointPos);
         fracPart = d.digits.substr(d.pointPos);
     }
     if (intPart.empty())
-        intPart = "0";
+        intPart.push_back('0');
     while (static_cast<int>(fracPart.size()) < minDecimals)
         fracPart.push_back('0');
     std::string out = d.negative ? "-" : "";
     out += intPart;
-    if (!fracPart.empty() || keepPoint)
-        out += "." + fracPart;
+    if (!fracPart.empty() || keepPoint) {
+        out.push_back('.');
+        out.append(fracPart);
+    }
     return QString::fromStdString(out);
 }
 
@@ -183,12 +186,16 @@ QString ToText(double value)
     d.pointPos = exp + 1;
     if (exp >= 15 || exp < -15) {
         // Out of the range where positional writing is readable: mantissa and exponent.
-        std::string m = d.digits.substr(0, 1);
-        if (d.digits.size() > 1)
-            m += "." + d.digits.substr(1);
+        std::string m = d.negative ? "-" : "";
+        m.append(d.digits, 0, 1);
+        if (d.digits.size() > 1) {
+            m.push_back('.');
+            m.append(d.digits, 1);
+        }
         char eb[16];
         std::snprintf(eb, sizeof eb, "E%+03d", exp);
-        return QString::fromStdString((d.negative ? "-" : "") + m + eb);
+        m.append(eb);
+        return QString::fromStdString(m);
     }
     return Compose(d, 0, false);
 }
