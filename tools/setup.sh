@@ -9,7 +9,7 @@ packages=(
   libdxflib-dev libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base
-  python3 python3-ezdxf python3-openpyxl
+  python3 python3-ezdxf python3-openpyxl python3-pil
   fonts-arphic-uming locales
 )
 
