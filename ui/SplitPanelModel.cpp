@@ -25,20 +25,19 @@ SplitPanelModel::Layout SplitPanelModel::Arrange(double width, double height, in
     const int d = horizontal_;
     const float L = float(horizontal_ ? height : width);
     const float value = values_[d];
+    // A panel too small for the bar and the least pane would give a pane a negative length: the
+    // pane that gives way shrinks to nothing, and the other keeps what is left.
     float first, second;
     if (value > 0 && value < 1) {
-        first = (L - BarThickness) * ratio_[d];
-        second = L - BarThickness - first;
+        first = std::max((L - BarThickness) * ratio_[d], 0.0f);
+        second = std::max(L - BarThickness - first, 0.0f);
     } else if (size_[d] > 0) {
-        second = std::min(size_[d], L - BarThickness - LeastOtherPane);
-        first = L - BarThickness - second;
+        second = std::max(std::min(size_[d], L - BarThickness - LeastOtherPane), 0.0f);
+        first = std::max(L - BarThickness - second, 0.0f);
     } else {
-        first = std::min(-size_[d], L - BarThickness - LeastOtherPane);
-        second = L - BarThickness - first;
+        first = std::max(std::min(-size_[d], L - BarThickness - LeastOtherPane), 0.0f);
+        second = std::max(L - BarThickness - first, 0.0f);
     }
-    // A panel too small for the bar and the least pane would give a pane a negative length.
-    first = std::max(first, 0.0f);
-    second = std::max(second, 0.0f);
     if (horizontal_) {
         out.First = {0, 0, width, first};
         out.Bar = {0, first, width, BarThickness};
