@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base
   python3 python3-ezdxf python3-openpyxl python3-pil
-  fonts-arphic-uming locales
+  fonts-arphic-uming locales libxcb1-dev
 )
 
 # A package dpkg has never heard of prints nothing, so compare against the installed list.
