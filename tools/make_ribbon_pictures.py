@@ -466,28 +466,32 @@ def pier_cap(pen):
     pen.poly([(2, 5), (30, 5), (30, 8.5), (27, 11), (5, 11), (2, 8.5)], fill=CONCRETE, line=INK, width=LW)
 
 
-def pier1():  # circular-column pier: round columns, shaded as cylinders
+def pier1():  # circular-column pier: round columns, shaded as cylinders, round sections
     pen = Pen(32, 32)
     pier_cap(pen)
+    shades = [(120, 136, 160), (170, 184, 204), (222, 230, 240), (250, 252, 255), (222, 230, 240),
+              (176, 190, 208), (132, 148, 170)]
     for x in (7, 19.5):
-        pen.rect(x, 11, x + 5.5, 28, fill=CONCRETE_DARK)
-        pen.rect(x + 0.8, 11, x + 3.4, 28, fill=(236, 241, 247))
-        pen.rect(x + 1.6, 11, x + 2.4, 28, fill=(255, 255, 255))
-        pen.rect(x, 11, x + 5.5, 28, line=INK, width=LW)
-        pen.ellipse(x - 0.5, 28.3, x + 6, 31.3, fill=(255, 255, 255), line=INK, width=0.8)  # round section
-    ground(pen, 27.5, 0.5, 7)
+        step = 5.5 / len(shades)
+        for i, c in enumerate(shades):
+            pen.rect(x + i * step, 11, x + (i + 1) * step, 26, fill=c)
+        pen.rect(x, 11, x + 5.5, 26, line=INK, width=LW)
+        pen.ellipse(x - 0.2, 26.2, x + 5.7, 31.6, fill=(255, 255, 255), line=INK, width=1.0)  # round section
+        pen.ellipse(x + 1.9, 28.1, x + 3.6, 29.7, fill=INK)
+    ground(pen, 25.5, 0.5, 7)
     return pen.done()
 
 
-def pier2():  # square-column pier: prismatic columns, a lit face and a shaded face
+def pier2():  # square-column pier: prismatic columns, a lit face and a shaded face, square sections
     pen = Pen(32, 32)
     pier_cap(pen)
     for x in (7, 19.5):
-        pen.rect(x, 11, x + 3.6, 28, fill=(236, 241, 247))
-        pen.rect(x + 3.6, 11, x + 5.5, 28, fill=(150, 164, 184))
-        pen.rect(x, 11, x + 5.5, 28, line=INK, width=LW)
-        pen.rect(x + 0.2, 28.5, x + 5.3, 31.3, fill=(255, 255, 255), line=INK, width=0.8)  # square section
-    ground(pen, 27.5, 0.5, 7)
+        pen.rect(x, 11, x + 3.3, 26, fill=(240, 244, 250))
+        pen.rect(x + 3.3, 11, x + 5.5, 26, fill=(128, 144, 168))
+        pen.rect(x, 11, x + 5.5, 26, line=INK, width=LW)
+        pen.rect(x, 26.4, x + 5.5, 31.4, fill=(255, 255, 255), line=INK, width=1.0)  # square section
+        pen.rect(x + 2, 28.2, x + 3.5, 29.6, fill=INK)
+    ground(pen, 25.5, 0.5, 7)
     return pen.done()
 
 

@@ -618,14 +618,14 @@ void TabToolBarModel::HideHoverExcept(Item item, int index)
 void TabToolBarModel::PointerMove(double x, double y, int heldButtons)
 {
     const Hit hit = captured_ && heldButtons ? *captured_ : HitTest(x, y);
-    Dispatch(hit, 0, x, y, heldButtons);
+    Dispatch(hit, Gesture::Move, x, y, heldButtons);
 }
 
 void TabToolBarModel::PointerPress(double x, double y, MouseButton button)
 {
     if (!captured_)
         captured_ = HitTest(x, y);
-    Dispatch(*captured_, 1, x, y, button);
+    Dispatch(*captured_, Gesture::Down, x, y, button);
 }
 
 void TabToolBarModel::PointerRelease(double x, double y, MouseButton button, int stillHeld)
@@ -634,10 +634,10 @@ void TabToolBarModel::PointerRelease(double x, double y, MouseButton button, int
     const bool overTarget = HitTest(x, y) == target;
     if (!stillHeld)
         captured_.reset();
-    Dispatch(target, 2, x, y, button);
+    Dispatch(target, Gesture::Up, x, y, button);
     // A click is a left press and release on the same item.
     if (button == LeftButton && overTarget)
-        Dispatch(target, 3, x, y, button);
+        Dispatch(target, Gesture::Click, x, y, button);
 }
 
 void TabToolBarModel::PointerDoubleClick(double x, double y, MouseButton button)
@@ -645,7 +645,7 @@ void TabToolBarModel::PointerDoubleClick(double x, double y, MouseButton button)
     const Hit hit = HitTest(x, y);
     if (hit.What == Item::TitleBar) {
         captured_ = hit;
-        Dispatch(hit, 4, x, y, button);
+        Dispatch(hit, Gesture::DoubleClick, x, y, button);
     } else {
         // Nothing else answers a double-click: its second press counts as a press of its own.
         PointerPress(x, y, button);
@@ -674,8 +674,8 @@ QString TabToolBarModel::ToolTipAt(double x, double y) const
     }
 }
 
-// kind: 0 move, 1 down, 2 up, 3 click, 4 double-click. x, y relative to the control.
-void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int button)
+// x, y relative to the control; the handlers see them relative to the item.
+void TabToolBarModel::Dispatch(const Hit& hit, Gesture g, double x, double y, int button)
 {
     const int i = hit.Index;
     const double rx = x - hit.Area.Left, ry = y - hit.Area.Top;
@@ -688,17 +688,17 @@ void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int
         if (i >= int(buttonEls_.size()))
             return;
         RibbonButtonElement& e = buttonEls_[i];
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             if (!e.Pressed && !e.Hover && ButtonElementEnabled(i))
                 e.Hover = true;
             hover(Item::Button);
-        } else if (kind == 1) {
+        } else if (g == Gesture::Down) {
             if (ButtonElementEnabled(i))
                 e.Pressed = true;
-        } else if (kind == 2) {
+        } else if (g == Gesture::Up) {
             if (ButtonElementEnabled(i) && TagButtonID(i) != curButtonID_)
                 e.Pressed = false;
-        } else if (kind == 3) {
+        } else if (g == Gesture::Click) {
             ButtonClickOn(i);
         }
         return;
@@ -706,35 +706,35 @@ void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int
     case Item::Tab:
         if (i >= int(tabEls_.size()))
             return;
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             if (!tabEls_[i].Selected)
                 tabEls_[i].Hover = true;
             hover(Item::Tab);
-        } else if (kind == 3) {
+        } else if (g == Gesture::Click) {
             TabClickOn(i);
         }
         return;
     case Item::TopButton:
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             topEls_[i].OverShown = true;
             hover(Item::TopButton);
-        } else if (kind == 1) {
+        } else if (g == Gesture::Down) {
             topEls_[i].OnShown = true;
-        } else if (kind == 2) {
+        } else if (g == Gesture::Up) {
             topEls_[i].OnShown = false;
-        } else if (kind == 3) {
+        } else if (g == Gesture::Click) {
             Emit(RibbonEvent::MenuClick, topButtonIDs_[i], topButtonCaptions_[i]);
         }
         return;
     case Item::AppButton:
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             appOver_ = true;
             appOn_ = false;
             hover(Item::AppButton);
-        } else if (kind == 1) {
+        } else if (g == Gesture::Down) {
             appOver_ = false;
             appOn_ = true;
-        } else if (kind == 2) {
+        } else if (g == Gesture::Up) {
             appOver_ = true;
             appOn_ = false;
             if (button == LeftButton)
@@ -742,14 +742,14 @@ void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int
         }
         return;
     case Item::HelpImage:
-        if (kind == 0)
+        if (g == Gesture::Move)
             for (int j = 0; j < HelpIcons; ++j)
                 helpOver_[j] = j == i;
         return;
     case Item::HelpOver:
-        if (kind == 1) {
+        if (g == Gesture::Down) {
             helpOn_[i] = true;
-        } else if (kind == 2) {
+        } else if (g == Gesture::Up) {
             Emit(RibbonEvent::HelpClick, {}, {}, 0, 0, int16_t(i), true);
             helpOver_[i] = helpOn_[i] = false;
         }
@@ -757,31 +757,31 @@ void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int
     case Item::MinOff:
     case Item::MaxOff:
     case Item::EndOff:
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             winOn_[i] = true;
             hover(hit.What);
         }
         return;
     case Item::MinOn:
-        if (kind == 3) {
+        if (g == Gesture::Click) {
             if (window_)
                 window_->Minimise();
             winOn_[Min] = false;
         }
         return;
     case Item::MaxOn:
-        if (kind == 3)
+        if (g == Gesture::Click)
             MaximiseToggle();
         return;
     case Item::EndOn:
-        if (kind == 3) {
+        if (g == Gesture::Click) {
             winOn_[End] = false;
             if (window_)
                 window_->Close();
         }
         return;
     case Item::TitleBar:
-        if (kind == 0) {
+        if (g == Gesture::Move) {
             if (dragging_ && !windowStateMax_ && window_) {
                 TwipRect r = window_->Rect();
                 r.Left -= dragX_ - rx;
@@ -789,19 +789,19 @@ void TabToolBarModel::Dispatch(const Hit& hit, int kind, double x, double y, int
                 window_->Move(r);
             }
             ClearHover();
-        } else if (kind == 1) {
+        } else if (g == Gesture::Down) {
             dragX_ = RoundTwip(rx);
             dragY_ = RoundTwip(ry);
             dragging_ = true;
-        } else if (kind == 2) {
+        } else if (g == Gesture::Up) {
             dragging_ = false;
-        } else if (kind == 4) {
+        } else if (g == Gesture::DoubleClick) {
             MaximiseToggle();
         }
         return;
     case Item::Background:
     case Item::TopRight:
-        if (kind == 0)
+        if (g == Gesture::Move)
             ClearHover();
         return;
     }

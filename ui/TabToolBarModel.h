@@ -152,7 +152,8 @@ private:
     void ClearHover() { HideHoverExcept(Item::Background, 0); }
     // Hides every hover and pressed look of the hover set but those of the item hovered now.
     void HideHoverExcept(Item item, int index);
-    void Dispatch(const Hit& hit, int kind, double x, double y, int button);
+    enum class Gesture { Move, Down, Up, Click, DoubleClick };
+    void Dispatch(const Hit& hit, Gesture g, double x, double y, int button);
 
     int FindButton(const QString& id) const;
     bool ButtonElementEnabled(int k) const;
