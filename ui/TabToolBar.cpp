@@ -283,11 +283,6 @@ void TabToolBar::mouseDoubleClickEvent(QMouseEvent* e)
     });
 }
 
-void TabToolBar::leaveEvent(QEvent*)
-{
-    // The hover poll notices the cursor has gone; nothing to do at once.
-}
-
 // The surface under the elements: background, category strips with their captions, the thin
 // frames of the ordinary buttons. Painted once per layout or resize and kept.
 void TabToolBar::PaintSurface()

@@ -60,7 +60,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent*) override;
 
 private:
     class Host;
