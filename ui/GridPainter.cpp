@@ -28,16 +28,25 @@ void Box(QPainter& p, int x1, int y1, int x2, int y2, const QColor& fill, const 
     p.drawRect(x1, y1, x2 - x1, y2 - y1);
 }
 
-// Text whose cell top stands at y, as the row layout measures it.
-void TextAt(QPainter& p, double x, double y, const QString& text, const QColor& colour)
-{
-    p.setPen(colour);
-    p.drawText(QPointF(x, y + QFontMetricsF(p.font()).ascent()), text);
-}
+// Where texts stand in a line: the top of the text cell centred as the row height was measured,
+// and the baseline below it.
+struct TextPlace {
+    double top;
+    double baseline;
+    TextPlace(const QFont& font, int32_t rowHeight)
+    {
+        const QFontMetricsF m(font);
+        top = (rowHeight - m.height()) / 2;
+        baseline = top + m.ascent();
+    }
+};
 
-double TextTop(const GridPainter::Frame& f)
+void TextAt(QPainter& p, double x, double baseline, const QString& text, const QColor& colour)
 {
-    return (f.RowHeight - QFontMetricsF(f.Font).height()) / 2;
+    if (text.isEmpty())
+        return;
+    p.setPen(colour);
+    p.drawText(QPointF(x, baseline), text);
 }
 
 int Top(float y) { return Numbers::RoundToLong(y); }
@@ -72,39 +81,43 @@ void GridPainter::Paint(const ParamModel& model, const Frame& f)
     }
     QPainter back(&back_);
     QPainter temp(&temp_);
+    const TextPlace plain(f.Font, f.RowHeight);
+    QFont boldFont = f.Font;
+    boldFont.setBold(true);
+    const TextPlace bold(boldFont, f.RowHeight);
     const int32_t rows = static_cast<int32_t>(model.Rows.size());
     if (f.DisplayStyle == 0) {
         for (int32_t g = 0; g < static_cast<int32_t>(model.Groups.size()); ++g) {
             if (model.Groups[g].Expanded)
                 for (int32_t r = 0; r < rows; ++r)
                     if (model.Rows[r].Group == g && model.Rows[r].Y >= 0)
-                        PaintRow(back, temp, model, r, f);
+                        PaintRow(back, temp, model, r, f, plain.baseline);
             if (model.Groups[g].Y >= 0)
-                PaintGroupHeader(back, temp, model.Groups[g], f.ContentWidth, f);
+                PaintGroupHeader(back, temp, model.Groups[g], f.ContentWidth, f.RowHeight, boldFont, plain.top + (bold.baseline - bold.top));
         }
     } else {
         // Rows first, so that the headers at the bottom cover rows that run below them.
         for (int32_t r = 0; r < rows; ++r)
             if (model.Rows[r].Y >= 0)
-                PaintRow(back, temp, model, r, f);
+                PaintRow(back, temp, model, r, f, plain.baseline);
         for (const ParamGroup& g : model.Groups)
             if (g.Y >= 0)
-                PaintGroupHeader(back, temp, g, back_.width(), f);
+                PaintGroupHeader(back, temp, g, back_.width(), f.RowHeight, boldFont, plain.top + (bold.baseline - bold.top));
     }
     back.setPen(Rgb(kOuterFrame));
     back.drawRect(0, 0, back_.width() - 1 - f.ScrollBarWidth, back_.height() - 1);
 }
 
-void GridPainter::PaintRow(QPainter& back, QPainter& temp, const ParamModel& model, int32_t index, const Frame& f)
+void GridPainter::PaintRow(QPainter& back, QPainter& temp, const ParamModel& model, int32_t index, const Frame& f,
+                           double baseline)
 {
     const ParamRow& row = model.Rows[index];
     const bool selected = index == f.SelectedRow;
     const int RH = f.RowHeight, NW = f.NameWidth, CW = f.ContentWidth;
-    const double textTop = TextTop(f);
     temp.setFont(f.Font);
 
     Box(temp, 0, 0, NW, RH, Rgb(kNameFill), Rgb(kCellBorder));
-    TextAt(temp, 5, textTop, row.Name, Rgb(row.ReadOnly ? kReadOnlyName : kNameText));
+    TextAt(temp, 5, baseline, row.Name, Rgb(row.ReadOnly ? kReadOnlyName : kNameText));
     back.drawImage(QPoint(0, Top(row.Y)), temp_, QRect(0, 0, NW, RH + 1));
 
     if (selected)
@@ -112,24 +125,22 @@ void GridPainter::PaintRow(QPainter& back, QPainter& temp, const ParamModel& mod
     else
         Box(temp, 0, 0, CW - NW, RH, Rgb(kValueFill), Rgb(kCellBorder));
     const uint32_t colour = row.ReadOnly ? kReadOnlyValue : selected ? kSelectedText : kValueText;
-    TextAt(temp, 5, textTop, model.DisplayValue(index), Rgb(colour));
+    TextAt(temp, 5, baseline, model.DisplayValue(index), Rgb(colour));
     // The value cell's left border falls on the name cell's last column; rows share border lines.
     back.drawImage(QPoint(NW - 1, Top(row.Y)), temp_, QRect(0, 0, CW - NW + 1, RH + 1));
 }
 
 void GridPainter::PaintGroupHeader(QPainter& back, QPainter& temp, const ParamGroup& group, int32_t width,
-                                   const Frame& f)
+                                   int32_t rowHeight, const QFont& bold, double baseline)
 {
-    const int RH = f.RowHeight, w = width;
+    const int RH = rowHeight, w = width;
     // Darkest at the bottom line, lightest at the top.
     for (int i = 0; i <= RH; ++i) {
         temp.setPen(QColor(std::min(152 + 4 * i, 255), std::min(185 + 3 * i, 255), std::min(236 + i, 255)));
         temp.drawLine(0, RH - i, w - 1, RH - i);
     }
-    QFont bold = f.Font;
-    bold.setBold(true);
     temp.setFont(bold);
-    TextAt(temp, 15, TextTop(f), group.Name, Rgb(kHeaderText));
+    TextAt(temp, 15, baseline, group.Name, Rgb(kHeaderText));
 
     // A double chevron at fixed pixels: up while the group is open, down while it is closed.
     temp.setPen(QPen(Rgb(kHeaderText), 2));

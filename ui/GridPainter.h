@@ -42,8 +42,10 @@ public:
     const QImage& Back() const { return back_; }
 
 private:
-    void PaintRow(QPainter& back, QPainter& temp, const ParamModel& model, int32_t row, const Frame& f);
-    void PaintGroupHeader(QPainter& back, QPainter& temp, const ParamGroup& group, int32_t width, const Frame& f);
+    void PaintRow(QPainter& back, QPainter& temp, const ParamModel& model, int32_t row, const Frame& f,
+                  double baseline);
+    void PaintGroupHeader(QPainter& back, QPainter& temp, const ParamGroup& group, int32_t width, int32_t rowHeight,
+                          const QFont& bold, double baseline);
 
     QImage back_;
     QImage temp_;

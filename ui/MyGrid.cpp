@@ -71,6 +71,9 @@ MyGrid::MyGrid(QWidget* parent)
     cbe_->setInsertPolicy(QComboBox::NoInsert);
     list1_ = new QListWidget(this);
     list1_->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Scrolling the list is not leaving it.
+    list1_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    list1_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     const std::pair<QWidget*, const char*> editors[] = {
         {text1_, "Text1"}, {cb_, "CB"}, {cbe_, "CBE"}, {list1_, "List1"}};
     for (const auto& [editor, name] : editors) {
