@@ -168,6 +168,14 @@ bool HasDarkPixels(const QImage& image, const QRect& area)
 TEST(MyGrid, EmptyGridShowsOnlyItsBackground)
 {
     Host h;
+    // Cleared after a list was shown, with an editor open: nothing is committed and nothing is left.
+    h.Load();
+    h.grid->GetInputBox(6);
+    QTest::keyClicks(h.Text1(), "99");
+    h.grid->Clear();
+    EXPECT_TRUE(h.Text1()->isHidden());
+    EXPECT_EQ(h.events, (QStringList{"HelpInfo 台帽高", "RowChange 6", "HelpInfo "}));
+    h.events.clear();
     const QImage shot = h.grid->grab().toImage();
     const QRgb background = GridPainter::Rgb(GridPainter::kBackground).rgb();
     for (int y = 0; y < shot.height(); y += 7)
@@ -368,6 +376,12 @@ TEST(MyGrid, GetInputBoxOpensTheParameterOfAPickedDimension)
     EXPECT_EQ(h.grid->SelectedRow(), 8);
     EXPECT_EQ(h.events, (QStringList{"HelpInfo 支撑梁宽", "RowChange " + QString::number(h.grid->Model().Rows[8].PickKey)}));
 
+    // A double-click on a read-only row opens nothing but is still reported.
+    h.events.clear();
+    h.DoubleClick(h.RowPoint(7));
+    EXPECT_TRUE(h.Text1()->isHidden());
+    EXPECT_EQ(h.events.last(), "DblClick");
+
     // Unknown keys and indexes past the rows change nothing.
     h.events.clear();
     for (int32_t key : {-1, 99999})
@@ -510,6 +524,54 @@ TEST(MyGrid, ScrollingKeepsTheSelectedRowInView)
     EXPECT_EQ(h.grid->TopLine(), 0);
     EXPECT_EQ(h.grid->SelectedRow(), 4);
     EXPECT_EQ(h.events, (QStringList{"HelpInfo 台帽宽度", "RowChange " + QString::number(h.grid->Model().Rows[4].PickKey)}));
+}
+
+TEST(MyGrid, ScrollBarWhenTheContentFitsExactly)
+{
+    Host h;
+    h.Load();
+    h.grid->resize(h.grid->width(), h.grid->ContentHeight());
+    QApplication::processEvents();
+    // A resize keeps the scroll bar for content exactly as high as the grid ...
+    EXPECT_FALSE(h.VS1()->isHidden());
+    EXPECT_EQ(h.VS1()->maximum(), 1);
+    // ... a click on another group's header does not.
+    h.Click(h.HeaderPoint(1));
+    EXPECT_TRUE(h.VS1()->isHidden());
+    EXPECT_EQ(h.grid->ContentWidth(), h.grid->width());
+}
+
+TEST(MyGrid, SingleGroupStyle)
+{
+    Host h;
+    h.grid->setDisplayStyle(1);
+    h.Load();
+    const int RH = h.grid->RowHeight();
+    h.grid->resize(h.grid->width(), 8 * RH);
+    QApplication::processEvents();
+    // Only the first group's rows, the later headers at the bottom.
+    EXPECT_EQ(h.grid->Model().Groups[0].Y, 0);
+    EXPECT_EQ(h.grid->Model().Groups[2].Y, 8 * RH - RH - 1);
+    EXPECT_EQ(h.grid->Model().Groups[1].Y, 8 * RH - 2 * RH - 1);
+    EXPECT_LT(h.grid->Model().Rows[4].Y, 0);
+
+    // A bottom header opens its group under the headers before it; the scroll bar sits below them.
+    h.Click(h.HeaderPoint(1));
+    EXPECT_EQ(h.grid->CurGroup(), 1);
+    EXPECT_EQ(h.grid->SelectedRow(), 4);
+    EXPECT_EQ(h.grid->Model().Groups[1].Y, RH);
+    EXPECT_EQ(h.grid->Model().Rows[4].Y, 2 * RH);
+    EXPECT_TRUE(h.VS1()->isHidden());
+    h.grid->resize(h.grid->width(), 6 * RH);
+    QApplication::processEvents();
+    ASSERT_FALSE(h.VS1()->isHidden());
+    EXPECT_EQ(h.VS1()->geometry(), QRect(h.grid->width() - 18, 2 * RH, 18, 6 * RH - 3 * RH));
+
+    // The keyboard wraps round inside the open group.
+    h.Key(h.grid, Qt::Key_Shift);
+    EXPECT_EQ(h.grid->SelectedRow(), 8);
+    h.Key(h.grid, Qt::Key_Control);
+    EXPECT_EQ(h.grid->SelectedRow(), 4);
 }
 
 TEST(MyGrid, SelectionAndScrollStayInsideAShorterList)
