@@ -15,12 +15,11 @@ ParamModel ThreeGroups()
 }
 
 // "g<line>@<y>" for each group header, "<line>@<y>" for each row; "-" for a line not laid out.
-std::string Lines(const ParamModel& m)
+QString Lines(const ParamModel& m)
 {
-    std::string s;
+    QString s;
     auto one = [&](const char* prefix, float y, int32_t line) {
-        s += prefix + std::to_string(line) + (y < 0 ? std::string("@-") : "@" + std::to_string(static_cast<int>(y)));
-        s += ' ';
+        s += QStringLiteral("%1%2@%3 ").arg(QLatin1String(prefix)).arg(line).arg(y < 0 ? QStringLiteral("-") : QString::number(y));
     };
     for (int32_t g = 0; g < static_cast<int32_t>(m.Groups.size()); ++g) {
         one("g", m.Groups[g].Y, m.Groups[g].Line);
