@@ -1,6 +1,7 @@
 #include "GridPainter.h"
 
 #include "Numbers.h"
+#include "UiColor.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,8 +16,8 @@ constexpr uint32_t kReadOnlyName = 0x8D8D8D;
 constexpr uint32_t kValueFill = 0xFFFFFF;
 constexpr uint32_t kValueText = 0x000000;
 constexpr uint32_t kSelectedText = 0xFFFFFF;
-// Read-only values take the desktop's application-workspace grey, which the toolkit has no role for.
-constexpr uint32_t kReadOnlyValue = 0xABABAB;
+constexpr uint32_t kSelectedCell = UiColor::Highlight;
+constexpr uint32_t kReadOnlyValue = UiColor::AppWorkspace;
 constexpr uint32_t kHeaderText = 0x893501;
 constexpr uint32_t kOuterFrame = 0xB99D7F;
 
@@ -51,13 +52,9 @@ void TextAt(QPainter& p, double x, double baseline, const QString& text, const Q
 
 int Top(float y) { return Numbers::RoundToLong(y); }
 
-} // namespace
+QColor Rgb(uint32_t value) { return UiColor::FromBgr(value); }
 
-QColor GridPainter::Rgb(uint32_t value)
-{
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
+} // namespace
 
 void GridPainter::Resize(QSize size)
 {
@@ -121,7 +118,7 @@ void GridPainter::PaintRow(QPainter& back, QPainter& temp, const ParamModel& mod
     back.drawImage(QPoint(0, Top(row.Y)), temp_, QRect(0, 0, NW, RH + 1));
 
     if (selected)
-        Box(temp, 1, 1, CW - NW - 1, RH - 1, f.Highlight, f.Highlight);
+        Box(temp, 1, 1, CW - NW - 1, RH - 1, Rgb(kSelectedCell), Rgb(kSelectedCell));
     else
         Box(temp, 0, 0, CW - NW, RH, Rgb(kValueFill), Rgb(kCellBorder));
     const uint32_t colour = row.ReadOnly ? kReadOnlyValue : selected ? kSelectedText : kValueText;

@@ -16,10 +16,9 @@ class QPainter;
 class GridPainter
 {
 public:
-    // Colours are written as the grid's RGB values with red in the low byte.
+    // Colours with red in the low byte (UiColor).
     static constexpr uint32_t kBackground = 0xF3E5D5;
     static constexpr uint32_t kEditorBackground = 0xF4EED0;
-    static QColor Rgb(uint32_t value);
 
     struct Frame {
         int32_t DisplayStyle = 0;
@@ -29,7 +28,6 @@ public:
         int32_t ContentWidth = 0;
         int32_t ScrollBarWidth = 0; // the part of the right edge the frame leaves to the scroll bar
         QFont Font;
-        QColor Highlight;           // the selected value cell
     };
 
     // Both images take the size and are cleared to the background.

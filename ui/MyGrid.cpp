@@ -3,6 +3,7 @@
 #include "InputRules.h"
 #include "Numbers.h"
 #include "ParamLanguage.h"
+#include "UiColor.h"
 #include "UiFont.h"
 
 #include <QApplication>
@@ -60,8 +61,8 @@ MyGrid::MyGrid(QWidget* parent)
     rowHeight_ = Round(QFontMetricsF(font()).height() + 5);
 
     QPalette editorPalette = palette();
-    editorPalette.setColor(QPalette::Base, GridPainter::Rgb(GridPainter::kEditorBackground));
-    editorPalette.setColor(QPalette::Button, GridPainter::Rgb(GridPainter::kEditorBackground));
+    editorPalette.setColor(QPalette::Base, UiColor::FromBgr(GridPainter::kEditorBackground));
+    editorPalette.setColor(QPalette::Button, UiColor::FromBgr(GridPainter::kEditorBackground));
 
     text1_ = new QLineEdit(this);
     text1_->setFrame(false);
@@ -302,7 +303,6 @@ void MyGrid::RenderBackBuffer()
         f.ContentWidth = contentWidth_;
         f.ScrollBarWidth = displayStyle_ == 0 && !vs1_->isHidden() ? vs1_->width() : 0;
         f.Font = font();
-        f.Highlight = palette().color(QPalette::Active, QPalette::Highlight);
         painter_.Paint(model_, f);
     });
 }

@@ -2,6 +2,7 @@
 #include "CommaLocale.h"
 #include "GridPainter.h"
 #include "MyGrid.h"
+#include "UiColor.h"
 #include "UiFont.h"
 
 #include <QApplication>
@@ -177,7 +178,7 @@ TEST(MyGrid, EmptyGridShowsOnlyItsBackground)
     EXPECT_EQ(h.events, (QStringList{"HelpInfo 台帽高", "RowChange 6", "HelpInfo "}));
     h.events.clear();
     const QImage shot = h.grid->grab().toImage();
-    const QRgb background = GridPainter::Rgb(GridPainter::kBackground).rgb();
+    const QRgb background = UiColor::FromBgr(GridPainter::kBackground).rgb();
     for (int y = 0; y < shot.height(); y += 7)
         for (int x = 0; x < shot.width(); x += 7)
             ASSERT_EQ(shot.pixel(x, y), background) << x << "," << y;
@@ -218,11 +219,11 @@ TEST(MyGrid, PaintsThreeGroups)
     EXPECT_EQ(Pixel(shot, 2, static_cast<int>(row5.Y) + 2), QColor(240, 240, 240));
     EXPECT_EQ(Pixel(shot, 2, static_cast<int>(row5.Y)), QColor(160, 160, 160));
     EXPECT_EQ(Pixel(shot, h.grid->ContentWidth() - 3, static_cast<int>(row5.Y) + 2),
-              h.grid->palette().color(QPalette::Active, QPalette::Highlight));
+              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     EXPECT_EQ(Pixel(shot, h.grid->ContentWidth() - 3, static_cast<int>(h.grid->Model().Rows[4].Y) + 2),
               QColor(255, 255, 255));
     EXPECT_EQ(Pixel(shot, 0, 399), QColor(127, 157, 185));
-    EXPECT_EQ(Pixel(shot, 100, 395), GridPainter::Rgb(GridPainter::kBackground));
+    EXPECT_EQ(Pixel(shot, 100, 395), UiColor::FromBgr(GridPainter::kBackground));
 
     // A drop-down shows its option's text, and nothing for an index that names no option.
     const auto& row6 = h.grid->Model().Rows[6];

@@ -1,5 +1,5 @@
 // Writes a picture of the parameter grid, loaded with a small list of three groups, to the file
-// named on the command line. Run under a display (tools/grid-screenshot.sh uses a virtual one).
+// named on the command line. Run through tools/screenshots.sh.
 #include "MyGrid.h"
 
 #include <QApplication>
