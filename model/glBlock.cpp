@@ -243,6 +243,18 @@ void glBlock::ToDWG()
 
 // ---- Factories of the line entity ----
 
+glLinePtr glBlock::AddLine(double X1, double Y1, double X2, double Y2, int32_t Color, int16_t Width, int16_t LineType)
+{
+    auto line = std::make_shared<glLine>();
+    line->setsPtX(X1);
+    line->setsPtY(Y1);
+    line->setePtX(X2);
+    line->setePtY(Y2);
+    line->LWidth = Width;
+    line->LType = LineType;
+    line->lColor = Color;
+    return Append(line);
+}
 
 // ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
 

@@ -5,6 +5,7 @@
 // blocks, and a transformation through one block moves it in all of them.
 #include "glDimStyle.h"
 #include "glEntity.h"
+#include "glLine.h"
 
 #include <QString>
 #include <memory>
@@ -76,7 +77,10 @@ public:
     glEntityPtr Item(const QString& key) const;
 
     // ---- Factories of the line entity ----
-
+    // A new line from (X1, Y1) to (X2, Y2) on the current layer, appended and returned so that a
+    // design can go on working with it.
+    glLinePtr AddLine(double X1, double Y1, double X2, double Y2, int32_t Color = -1, int16_t Width = 1,
+                      int16_t LineType = 0);
 
     // ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
 
