@@ -1,8 +1,11 @@
 #include "ModToDWG.h"
 
+#include "DxfBackend.h"
 #include "Notify.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <map>
 
 namespace ModToDWG {
@@ -63,8 +66,11 @@ bool OpenAcadSession(const DimVariables& dim)
         c.modelSpace = c.document->Get("ModelSpace").ToObject();
     });
     const CadObjectPtr doc = c.document;
-    if (!doc)
-        return true;
+    if (!doc || !c.modelSpace) {
+        ReleaseAcadSession();
+        Notify::Message(QStringLiteral("不能新建AutoCAD图形"), QStringLiteral("提醒"));
+        return false;
+    }
     QString arrow;
     switch (dim.ArrowStyle) {
     case 0:
@@ -85,6 +91,28 @@ bool OpenAcadSession(const DimVariables& dim)
     Step([&] { doc->Call("SetVariable", {QString("DimTXT"), dim.TextHeight}); });
     Step([&] { doc->Get("ActiveDimStyle").ToObject()->Call("CopyFrom", {doc}); });
     return true;
+}
+
+SavedDrawing SaveAcadDocument()
+{
+    const CadObjectPtr doc = AcadDocument();
+    if (!doc)
+        return {QString(), QStringLiteral("没有打开的图形")};
+    if (TempFolder().isEmpty())
+        return {QString(), QStringLiteral("没有可用的临时文件夹")};
+    // The name is taken by creating the file, so two exports never share one.
+    QTemporaryFile reserved(TempFolder() + QStringLiteral("Velmora-XXXXXX.dxf"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        return {TempFolder(), reserved.errorString()};
+    const QString path = QDir::toNativeSeparators(reserved.fileName());
+    reserved.close();
+    QString error;
+    if (!DxfBackend::Save(*doc, path, &error)) {
+        QFile::remove(path);
+        return {path, error.isEmpty() ? QStringLiteral("写入失败") : error};
+    }
+    return {path, QString()};
 }
 
 void ReleaseAcadSession()
@@ -147,8 +175,9 @@ void AcadLayer(const CadObjectPtr& entity, const QString& layer)
 
 QString TempFolder()
 {
+    // Empty when the system names no usable folder: a file is never put in the root instead.
     QString path = QDir::toNativeSeparators(QDir::tempPath()).trimmed();
-    if (!path.endsWith(QDir::separator()))
+    if (!path.isEmpty() && !path.endsWith(QDir::separator()))
         path += QDir::separator();
     return path;
 }

@@ -35,8 +35,19 @@ void UseSession(std::shared_ptr<CadSession> session);
 
 // Starts the CAD session, opens a new drawing from the template and sets its dimension variables.
 // False, after the message "不能运行AutoCAD,请检查是否安装了AutoCAD" titled "提醒", when the
-// CAD program cannot be started.
+// CAD program cannot be started; false, after a message too, when no drawing could be opened, so
+// that no export runs into nothing and then looks successful.
 bool OpenAcadSession(const DimVariables& dim);
+
+// The outcome of saving the drawing: the path of the written file, or the reason it was not.
+struct SavedDrawing {
+    QString path;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+// Saves the open drawing as a DXF file of its own in the temporary folder: every export gets a new
+// name, so a drawing the user still has open is never overwritten.
+SavedDrawing SaveAcadDocument();
 // Drops the three connection objects (model space, document, application, in this order).
 void ReleaseAcadSession();
 
@@ -47,7 +58,7 @@ int32_t AcadColorIndex(int32_t colour);
 void AcadLineType(int32_t code, const CadObjectPtr& entity);
 // Sets the entity's layer; a layer the drawing lacks is added once and the layer set again.
 void AcadLayer(const CadObjectPtr& entity, const QString& layer);
-// The system's temporary folder with a trailing separator.
+// The system's temporary folder with a trailing separator; empty when there is none.
 QString TempFolder();
 
 // Runs one step of an export with errors ignored: a failing step has no effect and the next runs.

@@ -119,3 +119,17 @@ TEST(ModToDWG, WithoutAnOpenDrawingNothingIsCreated)
     ModToDWG::Finish(nullptr, 0, 0, "0");
     EXPECT_TRUE(ModToDWG::TempFolder().endsWith('/'));
 }
+
+TEST(ModToDWG, ADrawingThatDoesNotOpenIsAFailureNotASuccess)
+{
+    auto session = CadSession::Create();
+    session->FailOn("Add", CadError::kCannotCreate);
+    ModToDWG::UseSession(session);
+    QStringList messages;
+    auto old = Notify::Install([&](const QString& t, const QString& title) { messages << title + ":" + t; });
+    EXPECT_FALSE(ModToDWG::OpenAcadSession({}));
+    Notify::Install(old);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("提醒:不能新建AutoCAD图形")});
+    EXPECT_FALSE(ModToDWG::AcadDocument());
+    EXPECT_FALSE(ModToDWG::AcadModelSpace());
+}

@@ -1,0 +1,634 @@
+#include "DxfBackend.h"
+
+#include "Cp936.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// dxflib's writer with the groups kept in memory: the caller decides where the finished text goes
+// (QSaveFile), the text can be assembled from parts written in another order than the file's, and
+// reals are written with the shortest text that reads back to the same double, which is also far
+// quicker than the library's own formatting. The base writer's file is never opened.
+class BufferWriter final : public DL_WriterA {
+public:
+    BufferWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+    // Groups go to `out` until the next Divert.
+    void Divert(std::string& out) { m_out = &out; }
+    // A handle for a record that is written later, but referred to before that.
+    unsigned long Reserve() const { return m_handle++; }
+    // Runs `write`, whose record takes the reserved handle `h`.
+    template <class F>
+    void WithHandle(unsigned long h, F&& write) const
+    {
+        const unsigned long next = m_handle;
+        m_handle = h;
+        write();
+        m_handle = next;
+    }
+
+    void dxfReal(int gc, double value) const override
+    {
+        if (!std::isfinite(value) || value == 0)
+            value = 0; // never "nan" or "-0" in a file
+        char buf[400];
+        auto r = std::to_chars(buf, buf + sizeof buf - 2, value, std::chars_format::fixed);
+        if (std::char_traits<char>::find(buf, r.ptr - buf, '.') == nullptr) {
+            *r.ptr++ = '.'; // "2.0": a real group keeps its point
+            *r.ptr++ = '0';
+        }
+        Group(gc, std::string_view(buf, r.ptr - buf));
+    }
+    void dxfInt(int gc, int value) const override
+    {
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, value);
+        Group(gc, std::string_view(buf, r.ptr - buf));
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(value), 16);
+        for (char* p = buf; p != r.ptr; ++p)
+            if (*p >= 'a' && *p <= 'f')
+                *p = static_cast<char>(*p - 'a' + 'A');
+        Group(gc, std::string_view(buf, r.ptr - buf));
+    }
+    void dxfString(int gc, const char* value) const override { Group(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+private:
+    // The group code right-aligned in three columns, then the value, each on its own line.
+    void Group(int gc, std::string_view value) const
+    {
+        char code[8];
+        char* p = code;
+        if (gc >= 0 && gc < 10)
+            *p++ = ' ';
+        if (gc >= 0 && gc < 100)
+            *p++ = ' ';
+        p = std::to_chars(p, code + sizeof code, gc).ptr;
+        *p++ = '\n';
+        m_out->append(code, p - code);
+        m_out->append(value);
+        m_out->push_back('\n');
+    }
+
+    std::string* m_out = nullptr;
+};
+
+struct Extent {
+    double min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
+    bool any = false;
+
+    void Include(const double p[3])
+    {
+        for (int k = 0; k < 3; ++k) {
+            if (!any || p[k] < min[k])
+                min[k] = p[k];
+            if (!any || p[k] > max[k])
+                max[k] = p[k];
+        }
+        any = true;
+    }
+};
+
+// What every entity writer works with.
+class Drawing {
+public:
+    Drawing(DL_Dxf& dxf, BufferWriter& dw) : dxf(dxf), dw(dw) {}
+
+    DL_Dxf& dxf;
+    BufferWriter& dw;
+    Extent extent;
+
+    // Text in code page 936; a character outside it is written as \U+XXXX, which CAD programs
+    // decode, so that no character is lost.
+    const std::string& Text(const QString& text) { return Cached(m_texts, text, "\\U+%04X"); }
+    // A layer, line type or style name: the escape's backslash is not allowed in names, so a
+    // character outside the code page becomes "_".
+    const std::string& Name(const QString& name) { return Cached(m_names, name, "_"); }
+
+    // Layer, colour (an index, or a true colour as 0xRRGGBB) and line type of an entity.
+    DL_Attributes Attributes(const CadObject& e)
+    {
+        QString layer = e.Property("Layer").ToString();
+        if (layer.isEmpty())
+            layer = QStringLiteral("0");
+        int colour = 256, trueColour = -1;
+        if (const CadObjectPtr tc = e.Property("TrueColor").ToObject()) {
+            trueColour = (tc->Property("Red").ToLong() & 0xFF) << 16 | (tc->Property("Green").ToLong() & 0xFF) << 8 |
+                         (tc->Property("Blue").ToLong() & 0xFF);
+        } else if (e.HasProperty("Color")) {
+            colour = e.Property("Color").ToLong();
+        }
+        QString linetype = e.Property("Linetype").ToString();
+        if (linetype.isEmpty())
+            linetype = QStringLiteral("BYLAYER");
+        return DL_Attributes(Name(layer), colour, trueColour, -1, Name(linetype));
+    }
+
+    // The point property `name` as x, y, z; false when it is missing or not finite.
+    static bool Point(const CadObject& e, const char* name, double p[3])
+    {
+        const std::vector<double> v = e.Property(QLatin1String(name)).ToDoubles();
+        if (v.size() < 2)
+            return false;
+        p[0] = v[0];
+        p[1] = v[1];
+        p[2] = v.size() > 2 ? v[2] : 0;
+        return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+    }
+
+private:
+    static const std::string& Cached(QHash<QString, std::string>& cache, const QString& text, const char* outside)
+    {
+        auto it = cache.constFind(text);
+        if (it != cache.constEnd())
+            return *it;
+        return *cache.insert(text, Encode(text, outside));
+    }
+
+    // `outside` stands for a character the code page lacks (a printf pattern of its code).
+    static std::string Encode(const QString& text, const char* outside)
+    {
+        const QByteArray bytes = Cp936::FromUnicode(text);
+        if (bytes.count('?') == text.count(QLatin1Char('?')))
+            return bytes.toStdString();
+        std::string out;
+        for (char32_t c : text.toUcs4()) {
+            const QByteArray b = Cp936::FromUnicode(QString::fromUcs4(&c, 1));
+            if (b == "?" && c != U'?') {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, outside, c <= 0xFFFF ? unsigned(c) : 0xFFFDu);
+                out += buf;
+            } else {
+                out += b.toStdString();
+            }
+        }
+        return out;
+    }
+
+    // Layer and line type names recur on every entity.
+    QHash<QString, std::string> m_texts, m_names;
+};
+
+// ---- Entity writers: one function per kind of object a model space creates ----
+
+void WriteLine(Drawing& d, const CadObject& e)
+{
+    double s[3], t[3];
+    if (!Drawing::Point(e, "StartPoint", s) || !Drawing::Point(e, "EndPoint", t))
+        return;
+    d.dxf.writeLine(d.dw, DL_LineData(s[0], s[1], s[2], t[0], t[1], t[2]), d.Attributes(e));
+    d.extent.Include(s);
+    d.extent.Include(t);
+}
+
+using EntityWriter = void (*)(Drawing&, const CadObject&);
+
+// One row per kind of object (CadObject::Kind) the export creates.
+const std::map<QString, EntityWriter>& EntityWriters()
+{
+    static const std::map<QString, EntityWriter> table = {
+        {QStringLiteral("Line"), WriteLine},
+    };
+    return table;
+}
+
+// ---- What a new drawing holds ----
+
+struct LinetypeDef {
+    const char* name;
+    const char* description;
+    std::vector<double> pattern; // dashes positive, gaps negative, in drawing millimetres
+};
+
+// The metric definitions, since drawings are in millimetres on the sheet.
+const std::vector<LinetypeDef>& Linetypes()
+{
+    static const std::vector<LinetypeDef> table = {
+        {"BYBLOCK", "", {}},
+        {"BYLAYER", "", {}},
+        {"CONTINUOUS", "Solid line", {}},
+        {"CENTER", "Center ____ _ ____ _ ____ _ ____ _ ____ _ ____", {31.75, -6.35, 6.35, -6.35}},
+        {"DASHED", "Dashed __ __ __ __ __ __ __ __ __ __ __ __ __ _", {12.7, -6.35}},
+    };
+    return table;
+}
+
+struct TextStyleDef {
+    QString name;
+    const char* font;
+    const char* bigFont;
+};
+
+// The fonts that come with every CAD program stand for the program's own shape fonts, which are
+// not written anywhere: a Latin shape font with the GB2312 big font, and the TrueType 宋体.
+const std::vector<TextStyleDef>& TextStyles()
+{
+    static const std::vector<TextStyleDef> table = {
+        {QStringLiteral("Standard"), "txt", ""},
+        {QStringLiteral("Quil_Font"), "txt", "gbcbig.shx"},
+        {QStringLiteral("Quil_宋体"), "simsun.ttc", ""},
+    };
+    return table;
+}
+
+// Blocks: the arrow the dimension style may name, and the built-in arrow a CAD program defines
+// when a drawing first uses it. Entities are on layer 0 in the colour of the inserting object.
+DL_Attributes ByBlock() { return DL_Attributes("0", 0, -1, -2, "BYBLOCK"); }
+
+void WriteArrow1(Drawing& d)
+{
+    // The one-sided 15 degree arrow, tip at the origin pointing along +x, unit length.
+    const double x = -0.965926, y = -0.258819;
+    d.dxf.writeSolid(d.dw, DL_SolidData(0, 0, 0, x, 0, 0, x, y, 0, x, y, 0), ByBlock());
+}
+
+void WriteOblique(Drawing& d) { d.dxf.writeLine(d.dw, DL_LineData(-0.5, -0.5, 0, 0.5, 0.5, 0), ByBlock()); }
+
+struct BlockDef {
+    const char* name;
+    void (*write)(Drawing&);
+    bool builtIn; // defined only when the dimension variables name it
+};
+
+const std::vector<BlockDef>& Blocks()
+{
+    static const std::vector<BlockDef> table = {
+        {"ARR-1", WriteArrow1, false},
+        {"_OBLIQUE", WriteOblique, true},
+    };
+    return table;
+}
+
+// The dimension variables the export sets: where each goes in the dimension style record and in
+// the header.
+enum class VarKind { Block, Whole, Real };
+struct DimVariable {
+    const char* name;
+    int styleCode;
+    const char* header;
+    int headerCode;
+    VarKind kind;
+};
+
+const std::vector<DimVariable>& DimVariables()
+{
+    static const std::vector<DimVariable> table = {
+        {"DimBlk", 342, "$DIMBLK", 1, VarKind::Block},    {"DimBlk1", 343, "$DIMBLK1", 1, VarKind::Block},
+        {"DimBlk2", 344, "$DIMBLK2", 1, VarKind::Block},  {"DimClrD", 176, "$DIMCLRD", 70, VarKind::Whole},
+        {"DimClrE", 177, "$DIMCLRE", 70, VarKind::Whole}, {"DimClrT", 178, "$DIMCLRT", 70, VarKind::Whole},
+        {"DimTXT", 140, "$DIMTXT", 40, VarKind::Real},
+    };
+    return table;
+}
+
+// The metric dimension style a new drawing starts with (arrow 2.5, extension offset 0.625,
+// extension 1.25, gap 0.625, text 2.5); the export's variables replace what they name.
+const std::vector<std::pair<int, double>>& MetricDimStyle()
+{
+    static const std::vector<std::pair<int, double>> table = {
+        {41, 2.5}, {42, 0.625}, {44, 1.25}, {147, 0.625}, {140, 2.5}};
+    return table;
+}
+
+const char* const kDimStyleName = "Standard";
+
+// The block an arrow variable names; two double quotes (or nothing) mean the default arrow.
+QString ArrowBlock(const CadValue& v)
+{
+    const QString name = v.ToString().trimmed();
+    return name == QLatin1String("\"\"") ? QString() : name;
+}
+
+class FileWriter {
+public:
+    explicit FileWriter(CadObject& document) : m_doc(document), m_d(m_dxf, m_dw) {}
+
+    QByteArray Write()
+    {
+        // The entities go first, so that the header can carry their extent and the view can show
+        // them; handles stay unique whatever the order of the parts.
+        m_dw.Divert(m_entities);
+        WriteEntities();
+        m_dw.Divert(m_tables);
+        WriteTables();
+        WriteBlocks();
+        m_dw.Divert(m_objects);
+        m_dxf.writeObjects(m_dw);
+        m_dxf.writeObjectsEnd(m_dw);
+        m_dw.dxfEOF();
+        m_dw.Divert(m_header);
+        WriteHeader();
+
+        QByteArray out;
+        out.reserve(static_cast<qsizetype>(m_header.size() + m_tables.size() + m_entities.size() + m_objects.size()));
+        for (const std::string* part : {&m_header, &m_tables, &m_entities, &m_objects})
+            out.append(part->data(), static_cast<qsizetype>(part->size()));
+        return out;
+    }
+
+private:
+    QStringList Names(const char* collection)
+    {
+        QStringList names;
+        if (CadObjectPtr c = m_doc.Child(QLatin1String(collection)))
+            for (const CadObjectPtr& item : c->Items())
+                names << item->Property("Name").ToString();
+        return names;
+    }
+
+    void WriteEntities()
+    {
+        m_dw.sectionEntities();
+        if (CadObjectPtr ms = m_doc.Child("ModelSpace")) {
+            const auto& writers = EntityWriters();
+            for (const CadObjectPtr& e : ms->Items()) {
+                auto it = writers.find(e->Kind());
+                if (it != writers.end())
+                    it->second(m_d, *e);
+            }
+        }
+        m_dw.sectionEnd();
+    }
+
+    void WriteTables()
+    {
+        // Blocks the dimension style refers to get their handles now; their records come later.
+        const CadObjectPtr style = m_doc.Child("ActiveDimStyle");
+        const QStringList blocks = Names("Blocks");
+        for (const BlockDef& b : Blocks()) {
+            const QString name = QLatin1String(b.name);
+            bool used = blocks.contains(name, Qt::CaseInsensitive);
+            for (const DimVariable& v : DimVariables())
+                if (v.kind == VarKind::Block && style && ArrowBlock(style->Property(v.name)) == name)
+                    used = true;
+            if (used)
+                m_blockHandles[name.toUpper()] = m_dw.Reserve();
+        }
+
+        m_dw.sectionTables();
+        WriteViewport();
+        WriteLinetypes();
+        WriteLayers();
+        WriteTextStyles();
+        m_dxf.writeView(m_dw);
+        m_dxf.writeUcs(m_dw);
+        m_dw.tableAppid(1);
+        m_dxf.writeAppid(m_dw, "ACAD");
+        m_dw.tableEnd();
+        WriteDimStyle(style);
+        m_dxf.writeBlockRecord(m_dw);
+        for (const BlockDef& b : Blocks()) {
+            auto h = m_blockHandles.find(QString::fromLatin1(b.name).toUpper());
+            if (h != m_blockHandles.end())
+                m_dw.WithHandle(h->second, [&] { m_dxf.writeBlockRecord(m_dw, b.name); });
+        }
+        m_dw.tableEnd();
+        m_dw.sectionEnd();
+    }
+
+    // The view a CAD program opens with: the whole drawing, or an A3 sheet when it is empty.
+    void WriteViewport()
+    {
+        const Extent& e = m_d.extent;
+        double cx = 210, cy = 148.5, height = 297;
+        if (e.any) {
+            cx = (e.min[0] + e.max[0]) / 2;
+            cy = (e.min[1] + e.max[1]) / 2;
+            const double aspect = 1.3; // a conservative window shape, so the width fits too
+            height = std::max(e.max[1] - e.min[1], (e.max[0] - e.min[0]) / aspect) * 1.05;
+            if (height <= 0)
+                height = 1;
+        }
+        m_dw.table("VPORT", 1, 0x8);
+        m_dw.dxfString(0, "VPORT");
+        m_dw.handle();
+        m_dw.dxfString(100, "AcDbSymbolTableRecord");
+        m_dw.dxfString(100, "AcDbViewportTableRecord");
+        m_dw.dxfString(2, "*Active");
+        m_dw.dxfInt(70, 0);
+        m_dw.coord(10, 0, 0);
+        m_dw.coord(11, 1, 1);
+        m_dw.dxfReal(12, cx);
+        m_dw.dxfReal(22, cy);
+        m_dw.dxfReal(13, 0);
+        m_dw.dxfReal(23, 0);
+        m_dw.dxfReal(14, 10);
+        m_dw.dxfReal(24, 10);
+        m_dw.dxfReal(15, 10);
+        m_dw.dxfReal(25, 10);
+        m_dw.coord(16, 0, 0, 1);
+        m_dw.coord(17, 0, 0, 0);
+        m_dw.dxfReal(40, height);
+        m_dw.dxfReal(41, 1.3);
+        m_dw.dxfReal(42, 50);
+        m_dw.dxfReal(43, 0);
+        m_dw.dxfReal(44, 0);
+        m_dw.dxfReal(50, 0);
+        m_dw.dxfReal(51, 0);
+        for (auto [code, value] : {std::pair{71, 0}, {72, 100}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}})
+            m_dw.dxfInt(code, value);
+        m_dw.tableEnd();
+    }
+
+    void WriteLinetypes()
+    {
+        const QStringList names = Names("Linetypes");
+        m_dw.tableLinetypes(static_cast<int>(names.size()));
+        for (const QString& name : names) {
+            const std::string upper = m_d.Name(name.toUpper());
+            const LinetypeDef* def = nullptr;
+            for (const LinetypeDef& l : Linetypes())
+                if (upper == l.name)
+                    def = &l;
+            std::vector<double> pattern = def ? def->pattern : std::vector<double>{};
+            double length = 0;
+            for (double p : pattern)
+                length += std::fabs(p);
+            m_dxf.writeLinetype(m_dw, DL_LinetypeData(upper, def ? def->description : "", 0,
+                                                      static_cast<int>(pattern.size()), length,
+                                                      pattern.empty() ? nullptr : pattern.data()));
+        }
+        m_dw.tableEnd();
+    }
+
+    void WriteLayers()
+    {
+        QStringList names = Names("Layers");
+        if (!names.contains(QStringLiteral("0")))
+            names.prepend(QStringLiteral("0"));
+        m_dw.tableLayers(static_cast<int>(names.size()));
+        for (const QString& name : names)
+            m_dxf.writeLayer(m_dw, DL_LayerData(m_d.Name(name), 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
+        m_dw.tableEnd();
+    }
+
+    // dxflib keeps a style's font only as extended data and drops the big font, so the records
+    // carry their fonts in the groups CAD programs read.
+    void WriteTextStyles()
+    {
+        const QStringList names = Names("TextStyles");
+        m_dw.tableStyle(static_cast<int>(names.size()));
+        for (const QString& name : names) {
+            const char* font = "txt";
+            const char* bigFont = "";
+            for (const TextStyleDef& s : TextStyles()) {
+                if (s.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    font = s.font;
+                    bigFont = s.bigFont;
+                }
+            }
+            m_dw.dxfString(0, "STYLE");
+            m_dw.handle();
+            m_dw.dxfString(100, "AcDbSymbolTableRecord");
+            m_dw.dxfString(100, "AcDbTextStyleTableRecord");
+            m_dw.dxfString(2, m_d.Name(name));
+            m_dw.dxfInt(70, 0);
+            m_dw.dxfReal(40, 0);
+            m_dw.dxfReal(41, 1);
+            m_dw.dxfReal(50, 0);
+            m_dw.dxfInt(71, 0);
+            m_dw.dxfReal(42, 2.5);
+            m_dw.dxfString(3, font);
+            m_dw.dxfString(4, bigFont);
+        }
+        m_dw.tableEnd();
+    }
+
+    // dxflib's dimension style record has no place for the arrow blocks and the colours, so the
+    // record is written here with the style's own values.
+    void WriteDimStyle(const CadObjectPtr& style)
+    {
+        m_dw.table("DIMSTYLE", 1, 0xA);
+        m_dw.dxfString(100, "AcDbDimStyleTable");
+        m_dw.dxfString(0, "DIMSTYLE");
+        m_dw.handle(105);
+        m_dw.dxfString(100, "AcDbSymbolTableRecord");
+        m_dw.dxfString(100, "AcDbDimStyleTableRecord");
+        m_dw.dxfString(2, kDimStyleName);
+        m_dw.dxfInt(70, 0);
+        auto set = [&](const DimVariable& v) { return style && style->HasProperty(v.name); };
+        for (auto [code, value] : MetricDimStyle()) {
+            bool replaced = false;
+            for (const DimVariable& v : DimVariables())
+                replaced = replaced || (v.styleCode == code && set(v));
+            if (!replaced)
+                m_dw.dxfReal(code, value);
+        }
+        for (const DimVariable& v : DimVariables()) {
+            if (!set(v))
+                continue;
+            const CadValue value = style->Property(v.name);
+            switch (v.kind) {
+            case VarKind::Real:
+                m_dw.dxfReal(v.styleCode, value.ToDouble());
+                break;
+            case VarKind::Whole:
+                m_dw.dxfInt(v.styleCode, value.ToLong());
+                break;
+            case VarKind::Block: {
+                auto h = m_blockHandles.find(ArrowBlock(value).toUpper());
+                if (h != m_blockHandles.end())
+                    m_dw.dxfHex(v.styleCode, static_cast<int>(h->second));
+                break;
+            }
+            }
+        }
+        m_dw.tableEnd();
+    }
+
+    void WriteBlocks()
+    {
+        m_dw.sectionBlocks();
+        for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+            m_dxf.writeBlock(m_dw, DL_BlockData(name, 0, 0, 0, 0));
+            m_dxf.writeEndBlock(m_dw, name);
+        }
+        // Block contents do not count towards the drawing's extent.
+        const Extent drawing = m_d.extent;
+        for (const BlockDef& b : Blocks()) {
+            if (!m_blockHandles.count(QString::fromLatin1(b.name).toUpper()))
+                continue;
+            m_dxf.writeBlock(m_dw, DL_BlockData(b.name, 0, 0, 0, 0));
+            b.write(m_d);
+            m_dxf.writeEndBlock(m_dw, b.name);
+        }
+        m_d.extent = drawing;
+        m_dw.sectionEnd();
+    }
+
+    void WriteHeader()
+    {
+        m_dw.sectionHeader();
+        auto var = [&](const char* name) { m_dw.dxfString(9, name); };
+        var("$ACADVER");
+        m_dw.dxfString(1, "AC1015");
+        var("$DWGCODEPAGE");
+        m_dw.dxfString(3, "ANSI_936");
+        // Past every handle in the file, so a CAD program adding objects never reuses one.
+        var("$HANDSEED");
+        m_dw.dxfHex(5, static_cast<int>(m_dw.getNextHandle()));
+        const Extent& e = m_d.extent;
+        var("$EXTMIN");
+        m_dw.coord(10, e.min[0], e.min[1], e.min[2]);
+        var("$EXTMAX");
+        m_dw.coord(10, e.max[0], e.max[1], e.max[2]);
+        var("$DIMSTYLE");
+        m_dw.dxfString(2, kDimStyleName);
+        const CadObjectPtr vars = m_doc.Child("Variables");
+        for (const DimVariable& v : DimVariables()) {
+            if (!vars || !vars->HasProperty(v.name))
+                continue;
+            const CadValue value = vars->Property(v.name);
+            var(v.header);
+            switch (v.kind) {
+            case VarKind::Real:
+                m_dw.dxfReal(v.headerCode, value.ToDouble());
+                break;
+            case VarKind::Whole:
+                m_dw.dxfInt(v.headerCode, value.ToLong());
+                break;
+            case VarKind::Block:
+                m_dw.dxfString(v.headerCode, m_d.Name(ArrowBlock(value)));
+                break;
+            }
+        }
+        m_dw.sectionEnd();
+    }
+
+    CadObject& m_doc;
+    DL_Dxf m_dxf;
+    BufferWriter m_dw;
+    Drawing m_d;
+    std::map<QString, unsigned long> m_blockHandles; // upper-case name -> block record handle
+    std::string m_header, m_tables, m_entities, m_objects;
+};
+
+} // namespace
+
+QByteArray DxfBackend::Write(CadObject& document) { return FileWriter(document).Write(); }
+
+bool DxfBackend::Save(CadObject& document, const QString& path, QString* error)
+{
+    const QByteArray text = Write(document);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Writes a document of the CAD automation model as a DXF file that CAD programs open: release
+// 2000, texts in code page 936. The file holds the document's layers, the line types, text styles,
+// arrow block and dimension style that a new drawing starts with, the dimension variables the
+// export set, and the objects of the model space. The extent and the opening view are those of the
+// objects, so the file opens on the drawing.
+#include "CadObject.h"
+
+#include <QByteArray>
+#include <QString>
+
+class DxfBackend {
+public:
+    // The whole file. Objects of a kind the writer does not know, or with a coordinate that is not
+    // a finite number, are left out.
+    static QByteArray Write(CadObject& document);
+    // Writes the file at `path` in one piece: a failed write leaves no half file behind. False, with
+    // the reason in `error`, when the file cannot be written.
+    static bool Save(CadObject& document, const QString& path, QString* error = nullptr);
+};

@@ -1,0 +1,196 @@
+#include "DxfBackend.h"
+
+#include "Cp936.h"
+#include "DxfReadBack.h"
+#include "ModToDWG.h"
+#include "Notify.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An export session open on a new drawing, closed at the end of the test.
+struct OpenDrawing {
+    explicit OpenDrawing(int32_t arrowStyle = 0)
+    {
+        ModToDWG::UseSession(CadSession::Create());
+        opened = ModToDWG::OpenAcadSession({arrowStyle, 255, -1, 2.75});
+    }
+    ~OpenDrawing() { ModToDWG::ReleaseAcadSession(); }
+    bool opened = false;
+};
+
+void AddLine(double x1, double y1, double x2, double y2, int32_t colour, int32_t type, const QString& layer)
+{
+    ModToDWG::Finish(ModToDWG::Create("AddLine", {ModToDWG::Point(x1, y1), ModToDWG::Point(x2, y2)}), colour, type,
+                     layer);
+}
+
+std::vector<double> Doubles(const QJsonValue& v)
+{
+    std::vector<double> out;
+    for (const QJsonValue& d : v.toArray())
+        out.push_back(d.toDouble());
+    return out;
+}
+
+// The saved drawing as ezdxf reads it; fails the test when it cannot be read.
+QJsonObject SaveAndRead(QString* path = nullptr)
+{
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+    if (path)
+        *path = saved.path;
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QFile::remove(saved.path);
+    return dxf;
+}
+
+} // namespace
+
+TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
+{
+    OpenDrawing drawing;
+    ASSERT_TRUE(drawing.opened);
+    const double third = 1.0 / 3, seventh = 2.0 / 7;
+    AddLine(0, 0, 100, 50, -1, 0, "0");
+    AddLine(10, 10, 20, 10, 0xFF, 1, QStringLiteral("图框"));
+    AddLine(third, seventh, -5, 1e-7, 0x123456, 2, QStringLiteral("图框"));
+    AddLine(1, 1, 2, 2, 0, 0, QStringLiteral("标注"));
+    AddLine(3, 3, 4, 4, 0xFF7F00, 3, QStringLiteral("ก层")); // a character a name cannot carry in the file
+    AddLine(NAN, 0, 1, 1, -1, 0, "0");                           // cannot be drawn: left out
+
+    QString path;
+    const QByteArray raw = [&] {
+        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+        QFile f(saved.path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_TRUE(raw.contains("$DWGCODEPAGE\n  3\nANSI_936\n"));
+    EXPECT_TRUE(raw.contains("\n  8\n" + Cp936::FromUnicode(QStringLiteral("图框")) + "\n"));
+    EXPECT_FALSE(raw.contains("nan"));
+
+    const QJsonObject dxf = SaveAndRead(&path);
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    // dxflib's own dictionaries lack owner handles, which a reader mends; nothing we wrote needs mending.
+    for (const QJsonValue& fix : dxf["fixes"].toArray())
+        for (const char* ours : {" LINE(", " LAYER(", " LTYPE(", " STYLE(", " DIMSTYLE(", " BLOCK", " VPORT("})
+            EXPECT_FALSE(fix.toString().contains(QLatin1String(ours))) << fix.toString().toStdString();
+    EXPECT_EQ(dxf["encoding"].toString(), "gbk"); // ezdxf's name for code page 936
+
+    QStringList layers;
+    for (const QJsonValue& l : dxf["layers"].toArray())
+        layers << l.toString();
+    layers.removeAll("Defpoints"); // the reader adds it
+    EXPECT_EQ(layers, QStringList({"0", QStringLiteral("图框"), QStringLiteral("标注"), QStringLiteral("_层")}));
+
+    struct Expected {
+        QString layer, linetype;
+        int color;
+        std::vector<double> rgb, start, end;
+    } expected[] = {
+        {"0", "BYLAYER", 7, {}, {0, 0, 0}, {100, 50, 0}},
+        {QStringLiteral("图框"), "CENTER", 1, {}, {10, 10, 0}, {20, 10, 0}},
+        {QStringLiteral("图框"), "DASHED", 256, {0x56, 0x34, 0x12}, {third, seventh, 0}, {-5, 1e-7, 0}},
+        {QStringLiteral("标注"), "BYLAYER", 256, {0, 0, 0}, {1, 1, 0}, {2, 2, 0}},
+        {QStringLiteral("_层"), "BYLAYER", 150, {}, {3, 3, 0}, {4, 4, 0}},
+    };
+    const QJsonArray entities = dxf["entities"].toArray();
+    ASSERT_EQ(entities.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const QJsonObject e = entities[int(i)].toObject();
+        const Expected& x = expected[i];
+        EXPECT_EQ(e["type"].toString(), "LINE") << i;
+        EXPECT_EQ(e["layer"].toString(), x.layer) << i;
+        EXPECT_EQ(e["linetype"].toString(), x.linetype) << i;
+        EXPECT_EQ(e["color"].toInt(), x.color) << i;
+        EXPECT_EQ(Doubles(e["rgb"]), x.rgb) << i;
+        EXPECT_EQ(Doubles(e["start"]), x.start) << i; // exact: reals are written to read back the same
+        EXPECT_EQ(Doubles(e["end"]), x.end) << i;
+    }
+
+    const QJsonObject header = dxf["header"].toObject();
+    EXPECT_EQ(Doubles(header["$EXTMIN"]), (std::vector<double>{-5, 0, 0}));
+    EXPECT_EQ(Doubles(header["$EXTMAX"]), (std::vector<double>{100, 50, 0}));
+    EXPECT_EQ(header["$ACADVER"].toString(), "AC1015");
+
+    const QJsonObject linetypes = dxf["linetypes"].toObject();
+    EXPECT_DOUBLE_EQ(linetypes["CENTER"].toDouble(), 50.8);
+    EXPECT_DOUBLE_EQ(linetypes["DASHED"].toDouble(), 19.05);
+    const QJsonObject styles = dxf["styles"].toObject();
+    EXPECT_EQ(styles["Quil_Font"].toArray().at(1).toString(), "gbcbig.shx");
+    EXPECT_TRUE(styles.contains(QStringLiteral("Quil_宋体")));
+}
+
+TEST(DxfBackend, DimensionStyleCarriesTheVariablesTheSetUpSets)
+{
+    struct Case {
+        int32_t arrowStyle;
+        const char* block; // "" is the default arrow
+        bool obliqueDefined;
+    } cases[] = {{0, "ARR-1", false}, {1, "", false}, {2, "_OBLIQUE", true}};
+    for (const Case& c : cases) {
+        OpenDrawing drawing(c.arrowStyle);
+        AddLine(0, 0, 1, 1, -1, 0, "0");
+        const QJsonObject dxf = SaveAndRead();
+        ASSERT_FALSE(dxf.isEmpty());
+        EXPECT_EQ(dxf["errors"].toArray().size(), 0) << c.arrowStyle;
+        const QJsonObject style = dxf["dimstyle"].toObject();
+        const QJsonObject header = dxf["header"].toObject();
+        for (const char* key : {"dimblk", "dimblk1", "dimblk2"})
+            EXPECT_EQ(style[key].toString(), c.block) << c.arrowStyle << key;
+        EXPECT_EQ(header["$DIMBLK"].toString(), c.block) << c.arrowStyle;
+        EXPECT_EQ(style["dimclrd"].toInt(), 1);
+        EXPECT_EQ(style["dimclre"].toInt(), 1);
+        EXPECT_EQ(style["dimclrt"].toInt(), 7);
+        EXPECT_DOUBLE_EQ(style["dimtxt"].toDouble(), 2.75);
+        EXPECT_EQ(header["$DIMCLRT"].toInt(), 7);
+        const QJsonArray blocks = dxf["blocks"].toArray();
+        EXPECT_TRUE(blocks.contains("ARR-1"));
+        EXPECT_EQ(blocks.contains("_OBLIQUE"), c.obliqueDefined) << c.arrowStyle;
+    }
+}
+
+TEST(DxfBackend, EverySaveHasItsOwnFileAndAFailedSaveSaysWhy)
+{
+    OpenDrawing drawing;
+    AddLine(0, 0, 1, 1, -1, 0, "0");
+    const ModToDWG::SavedDrawing a = ModToDWG::SaveAcadDocument();
+    const ModToDWG::SavedDrawing b = ModToDWG::SaveAcadDocument();
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_NE(a.path, b.path);
+    EXPECT_TRUE(a.path.startsWith(ModToDWG::TempFolder()));
+    EXPECT_TRUE(a.path.endsWith(".dxf"));
+    EXPECT_TRUE(QFile::exists(a.path) && QFile::exists(b.path));
+    QFile::remove(a.path);
+    QFile::remove(b.path);
+
+    // A temporary "folder" that is a file, and one that does not exist: no save, and a reason.
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    for (const QString& tmp : {blocker.fileName(), dir.path() + "/missing"}) {
+        qputenv("TMPDIR", tmp.toLocal8Bit());
+        const ModToDWG::SavedDrawing failed = ModToDWG::SaveAcadDocument();
+        EXPECT_FALSE(failed.ok()) << tmp.toStdString();
+        EXPECT_FALSE(failed.error.isEmpty()) << tmp.toStdString();
+        EXPECT_FALSE(!failed.path.isEmpty() && QFile::exists(failed.path) && QFileInfo(failed.path).isFile() &&
+                     failed.path != blocker.fileName())
+            << failed.path.toStdString();
+    }
+    qputenv("TMPDIR", oldTmp);
+
+    ModToDWG::ReleaseAcadSession();
+    EXPECT_FALSE(ModToDWG::SaveAcadDocument().ok());
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Reads a DXF file with ezdxf and prints what the tests check, as JSON on standard output.
+
+Usage: dxf_readback.py FILE
+"""
+import json
+import sys
+
+import ezdxf
+
+
+def name(s):
+    # A character outside the file's code page is written as \U+XXXX; CAD programs decode it on
+    # loading, ezdxf's strict reader leaves that to its caller.
+    return ezdxf.decode_dxf_unicode(s)
+
+
+def point(v):
+    return [float(c) for c in v]
+
+
+def main(path):
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    out = {
+        "encoding": doc.encoding,
+        "errors": [f"{e.code}: {e.message}" for e in auditor.errors],
+        "fixes": [f"{e.code}: {e.message}" for e in auditor.fixes],
+        "header": {},
+        "layers": [name(layer.dxf.name) for layer in doc.layers],
+        "linetypes": {lt.dxf.name.upper(): round(sum(abs(x) for x in lt.pattern_tags.compile()), 6) for lt in doc.linetypes},
+        "styles": {s.dxf.name: [s.dxf.get("font", ""), s.dxf.get("bigfont", "")] for s in doc.styles},
+        "blocks": sorted(b.name for b in doc.blocks),
+        "entities": [],
+    }
+    for var in ("$ACADVER", "$DWGCODEPAGE", "$EXTMIN", "$EXTMAX", "$DIMSTYLE", "$DIMBLK", "$DIMBLK1",
+                 "$DIMBLK2", "$DIMCLRD", "$DIMCLRE", "$DIMCLRT", "$DIMTXT"):
+        if var in doc.header:
+            value = doc.header[var]
+            out["header"][var] = point(value) if isinstance(value, (tuple, list)) or hasattr(value, "x") else value
+    dimstyle = doc.dimstyles.get(doc.header.get("$DIMSTYLE", "Standard"))
+    if dimstyle is not None:
+        out["dimstyle"] = {k: dimstyle.dxf.get(k) for k in
+                           ("name", "dimblk", "dimblk1", "dimblk2", "dimclrd", "dimclre", "dimclrt", "dimtxt",
+                            "dimasz")}
+    for e in doc.modelspace():
+        item = {"type": e.dxftype(), "layer": name(e.dxf.layer), "linetype": e.dxf.get("linetype", "BYLAYER"),
+                "color": e.dxf.get("color", 256)}
+        if e.dxf.hasattr("true_color"):
+            item["rgb"] = list(ezdxf.colors.int2rgb(e.dxf.true_color))
+        if e.dxftype() == "LINE":
+            item["start"] = point(e.dxf.start)
+            item["end"] = point(e.dxf.end)
+        out["entities"].append(item)
+    json.dump(out, sys.stdout, ensure_ascii=False)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
