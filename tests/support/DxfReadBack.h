@@ -11,6 +11,10 @@ inline QJsonObject ReadBackDxf(const QString& path, QString* failure)
 {
     const QString script = QString::fromLocal8Bit(qgetenv("VELMORA_SOURCE_DIR")) + "/tests/support/dxf_readback.py";
     QProcess p;
+    // The reader is not ours to check for leaks: it runs without the sanitizer runtime.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LD_PRELOAD"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral("/usr/bin/python3"), {script, path});
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         *failure = "ezdxf could not read " + path + ": " + QString::fromUtf8(p.readAllStandardError());

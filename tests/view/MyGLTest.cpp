@@ -1,0 +1,480 @@
+#include "MyGL.h"
+
+#include "DxfReadBack.h"
+#include "GlRecorder.h"
+#include "ModToDWG.h"
+#include "Notify.h"
+#include "Pointers.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A segment that loads its pick key while it draws, as the picked annotations do.
+class NamedSegment final : public glEntity {
+public:
+    NamedSegment(double x1, double y1, double x2, double y2, int32_t pitch)
+    {
+        m_line.setsPtX(x1);
+        m_line.setsPtY(y1);
+        m_line.setePtX(x2);
+        m_line.setePtY(y2);
+        setPitch(pitch);
+    }
+    void Draw(double modX, double modY, double modZ, int32_t PickName) override
+    {
+        GlApi::Current().LoadName(Pitch());
+        m_line.Draw(modX, modY, modZ, PickName);
+        GlApi::Current().LoadName(-1);
+    }
+    void Change(double a, double b, double c, double d, double e, double f) override { m_line.Change(a, b, c, d, e, f); }
+    void ChangeZoom(double a, double b, double c, double d) override { m_line.ChangeZoom(a, b, c, d); }
+    void Mirror(double a, double b, double c, double d) override { m_line.Mirror(a, b, c, d); }
+    Scope GetScope() override { return m_line.GetScope(); }
+    std::shared_ptr<glEntity> Clone() const override { return nullptr; }
+    void ToDWG() override {}
+    const char* ClassName() const override { return "NamedSegment"; }
+
+private:
+    glLine m_line;
+};
+
+// A view of the given size, shown on the display and ready to draw.
+struct ShownView {
+    MyGL view;
+    ShownView(int w, int h)
+    {
+        view.resize(w, h);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(view.GLReady());
+    }
+    QImage Frame() { return view.grabFramebuffer(); }
+};
+
+bool Is(QRgb pixel, int r, int g, int b) { return qRed(pixel) == r && qGreen(pixel) == g && qBlue(pixel) == b; }
+
+// Whether the colour is within one pixel of (x, y): a line on a pixel boundary may land on either side.
+bool Near(const QImage& img, int x, int y, int r, int g, int b)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.valid(x + dx, y + dy) && Is(img.pixel(x + dx, y + dy), r, g, b))
+                return true;
+    return false;
+}
+
+// The share of columns x0..x1 on row y (or its neighbours) that show the colour.
+double Coverage(const QImage& img, int x0, int x1, int y, int r, int g, int b)
+{
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) {
+        bool hit = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            hit = hit || (img.valid(x, y + dy) && Is(img.pixel(x, y + dy), r, g, b));
+        n += hit;
+    }
+    return double(n) / (x1 - x0 + 1);
+}
+
+// The bounding box of every pixel that is not black.
+QRect Drawn(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+void Move(QWidget& w, QPointF pos, Qt::MouseButtons buttons = Qt::NoButton, Qt::KeyboardModifiers keys = {})
+{
+    QMouseEvent e(QEvent::MouseMove, pos, w.mapToGlobal(pos), Qt::NoButton, buttons, keys);
+    QApplication::sendEvent(&w, &e);
+}
+
+void Press(QWidget& w, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers keys = {})
+{
+    QMouseEvent e(QEvent::MouseButtonPress, pos, w.mapToGlobal(pos), button, button, keys);
+    QApplication::sendEvent(&w, &e);
+}
+
+// Captures the user's messages for the life of the object.
+struct Messages {
+    QStringList all;
+    Notify::Notifier old;
+    Messages() : old(Notify::Install([this](const QString& t, const QString& title) { all << title + "|" + t; })) {}
+    ~Messages() { Notify::Install(old); }
+};
+
+} // namespace
+
+TEST(MyGL, LinesShowInTheirColoursAndPatterns)
+{
+    ShownView v(400, 300);
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 200, 0, 0xFF);          // red, solid
+    b->AddLine(0, 50, 200, 50, 0xFF00, 1, 2); // green, dashed
+    b->AddLine(0, 0, 0, 50);                  // the default colour, white
+    v.view.setModelSpace(b);
+    // The extent (0, 0)..(200, 50) is centred in the view at zoom 1: model (x, y) at pixel (x + 100, 175 - y).
+    const QImage f = v.Frame();
+    EXPECT_GT(Coverage(f, 110, 290, 175, 255, 0, 0), 0.97);
+    const double dashed = Coverage(f, 110, 290, 125, 0, 255, 0);
+    EXPECT_GT(dashed, 0.3);
+    EXPECT_LT(dashed, 0.7);
+    EXPECT_TRUE(Near(f, 100, 150, 255, 255, 255));
+    EXPECT_EQ(Drawn(f), QRect(QPoint(99, 124), QPoint(300, 176)) & Drawn(f)); // nothing beyond the lines
+    EXPECT_TRUE(Is(f.pixel(5, 5), 0, 0, 0));
+
+    // The pointer's model coordinates in yellow at the top left, after a move.
+    Move(v.view, QPointF(200, 175));
+    EXPECT_EQ(v.view.StatusText(), "100.00, 0.00");
+    const QImage g = v.Frame();
+    int yellow = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 200; ++x)
+            yellow += Is(g.pixel(x, y), 255, 255, 0);
+    EXPECT_GT(yellow, 20);
+}
+
+TEST(MyGL, ZoomAllPutsTheExtentInsideTheView)
+{
+    ShownView v(808, 408);
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 400, 0);
+    b->AddLine(400, 0, 400, 100);
+    b->AddLine(400, 100, 0, 100);
+    b->AddLine(0, 100, 0, 0);
+    v.view.setModelSpace(b);
+    v.view.ZoomAll();
+    EXPECT_NEAR(v.view.Zoom(), 0.535, 1e-12); // 400 / (808 - 8) x 1.07
+    const QRect drawn = Drawn(v.Frame());
+    EXPECT_GE(drawn.left(), 4);
+    EXPECT_LE(drawn.right(), 808 - 4);
+    EXPECT_GE(drawn.top(), 4);
+    EXPECT_LE(drawn.bottom(), 408 - 4);
+    EXPECT_NEAR(drawn.width(), 400 / 0.535, 3);
+    EXPECT_NEAR(drawn.height(), 100 / 0.535, 3);
+
+    v.view.Clear();
+    v.view.ZoomAll();
+    EXPECT_EQ(v.view.Zoom(), 1);
+    EXPECT_EQ(v.view.PanX(), 0);
+    EXPECT_EQ(v.view.PanY(), 0);
+}
+
+TEST(MyGL, FittingAViewOfEightPixelsOrLessDoesNotDivideByZero)
+{
+    for (int size : {8, 5}) {
+        ShownView v(size, size);
+        auto b = std::make_shared<glBlock>();
+        b->AddLine(0, 0, 400, 100);
+        v.view.setModelSpace(b);
+        v.view.ZoomAll();
+        EXPECT_TRUE(std::isfinite(v.view.Zoom())) << size;
+        EXPECT_NEAR(v.view.Zoom(), 400 * 1.07, 1e-9) << size; // as if one pixel were left
+        v.view.ZoomWindows({0, 0, 0, 400, 100, 0});
+        EXPECT_NEAR(v.view.Zoom(), 400, 1e-9) << size;
+        v.view.ZoomWindows({0, 0, 400, 100}); // not a window: ignored
+        EXPECT_NEAR(v.view.Zoom(), 400, 1e-9) << size;
+    }
+}
+
+TEST(MyGL, DoubleClickPicksTheParameterUnderThePointer)
+{
+    ShownView v(400, 300);
+    auto b = std::make_shared<glBlock>();
+    b->Add(std::make_shared<NamedSegment>(0, 0, 100, 0, 7));
+    glLinePtr plain = b->AddLine(0, 50, 100, 50);
+    plain->setPitch(7); // a line is drawn into the pick list but loads no name: never picked
+    v.view.setModelSpace(b);
+    QSignalSpy picked(&v.view, &MyGL::PickEntity);
+    QSignalSpy clicked(&v.view, &MyGL::MousePick);
+
+    // Extent (0, 0)..(100, 50), centred: the named segment on row 175, the plain line on row 125.
+    Move(v.view, QPointF(200, 175));
+    EXPECT_EQ(v.view.PointerPicture(), Pointers::Pickable);
+    QTest::mouseDClick(&v.view, Qt::LeftButton, {}, QPoint(200, 175));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked[0][0].value<int32_t>(), 7);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_NEAR(clicked[0][0].toDouble(), 50, 1e-9);
+    EXPECT_NEAR(clicked[0][1].toDouble(), 0, 1e-9);
+
+    for (QPoint empty : {QPoint(200, 125), QPoint(30, 30)}) {
+        Move(v.view, empty);
+        EXPECT_EQ(v.view.PointerPicture(), Pointers::Select);
+        QTest::mouseDClick(&v.view, Qt::LeftButton, {}, empty);
+    }
+    EXPECT_EQ(picked.size(), 1);
+    EXPECT_EQ(clicked.size(), 3);
+}
+
+TEST(MyGL, TenOrMoreEntitiesUnderThePointerAreAnAmbiguousPick)
+{
+    struct Case {
+        int count;
+        int32_t expected;
+    } cases[] = {{9, 1}, {10, -1}};
+    for (const Case& c : cases) {
+        ShownView v(400, 300);
+        auto b = std::make_shared<glBlock>();
+        for (int i = 1; i <= c.count; ++i)
+            b->Add(std::make_shared<NamedSegment>(0, 0, 100, 0.01 * i, i));
+        v.view.setModelSpace(b);
+        EXPECT_EQ(v.view.PickAt(QPointF(200, 150)), c.expected) << c.count;
+        QSignalSpy picked(&v.view, &MyGL::PickEntity);
+        Move(v.view, QPointF(200, 150));
+        QTest::mouseDClick(&v.view, Qt::LeftButton, {}, QPoint(200, 150));
+        EXPECT_EQ(picked.size(), c.expected > 0 ? 1 : 0) << c.count;
+    }
+}
+
+TEST(MyGL, KeysAndDragsZoomAndPan)
+{
+    ShownView v(400, 300);
+    v.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.view));
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(-100, -100, 100, 100);
+    v.view.setModelSpace(b);
+
+    // A press gives the view the keyboard focus: the focus border shows.
+    QTest::mouseClick(&v.view, Qt::LeftButton, {}, QPoint(300, 150));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && v.view.isAncestorOf(keys));
+    EXPECT_TRUE(Near(v.Frame(), 1, 150, 230, 153, 26)); // (0.9, 0.6, 0.1)
+
+    // Up zooms in about the pointer: the model point under it stays.
+    Move(v.view, QPointF(300, 150));
+    const QString before = v.view.StatusText();
+    QTest::keyClick(keys, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(v.view.Zoom(), 0.7);
+    EXPECT_DOUBLE_EQ(v.view.PanX(), -30);
+    Move(v.view, QPointF(300, 150));
+    EXPECT_EQ(v.view.StatusText(), before);
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(v.view.Zoom(), 0.7 / 0.7);
+
+    // Shift and a drag upwards zoom in; downwards out; Ctrl and a drag pan.
+    struct Drag {
+        Qt::KeyboardModifiers keys;
+        double dy, zoomFactor, panX;
+    } drags[] = {
+        {Qt::ShiftModifier, -10, 0.95, 0},
+        {Qt::ShiftModifier, -300, 0.05, 0},
+        {Qt::ShiftModifier, 300, 1 / 0.05, 0},
+        {Qt::ControlModifier, 0, 1, 40},
+        {Qt::ShiftModifier | Qt::ControlModifier, -50, 1, 0}, // neither alone: nothing
+    };
+    for (const Drag& d : drags) {
+        const double zoom = v.view.Zoom(), panX = v.view.PanX();
+        Press(v.view, QPointF(200, 150), Qt::LeftButton, d.keys);
+        Move(v.view, QPointF(200 + d.panX, 150 + d.dy), Qt::LeftButton, d.keys);
+        QTest::mouseRelease(&v.view, Qt::LeftButton, d.keys, QPoint(200 + int(d.panX), 150 + int(d.dy)));
+        EXPECT_NEAR(v.view.Zoom(), zoom * d.zoomFactor, 1e-12 * zoom);
+        EXPECT_NEAR(v.view.PanX(), panX + d.panX * zoom, 1e-9);
+    }
+    v.view.clearFocus();
+    keys->clearFocus();
+}
+
+TEST(MyGL, PopupMenuSwitchesModes)
+{
+    ShownView v(400, 300);
+    auto b = std::make_shared<glBlock>();
+    b->Add(std::make_shared<NamedSegment>(0, 0, 100, 0, 7));
+    v.view.setModelSpace(b);
+    auto choose = [&](Qt::Key key) {
+        QTimer::singleShot(100, [key] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                QTest::keyClick(menu, key);
+        });
+        QTest::mouseClick(&v.view, Qt::RightButton, {}, QPoint(200, 150));
+    };
+    choose(Qt::Key_P);
+    EXPECT_EQ(v.view.Mode(), 1);
+    EXPECT_EQ(v.view.PointerPicture(), Pointers::Pan);
+    // In pan mode a double-click only reports where it was.
+    QSignalSpy picked(&v.view, &MyGL::PickEntity);
+    QSignalSpy clicked(&v.view, &MyGL::MousePick);
+    Move(v.view, QPointF(200, 150));
+    QTest::mouseDClick(&v.view, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(picked.size(), 0);
+    EXPECT_EQ(clicked.size(), 1);
+    // A plain drag pans in pan mode.
+    Press(v.view, QPointF(200, 150), Qt::LeftButton);
+    Move(v.view, QPointF(230, 150), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(v.view.PanX(), 30);
+    QTest::mouseRelease(&v.view, Qt::LeftButton, {}, QPoint(230, 150));
+
+    choose(Qt::Key_A);
+    EXPECT_DOUBLE_EQ(v.view.Zoom(), 100 / 392.0 * 1.07);
+    choose(Qt::Key_Z);
+    EXPECT_EQ(v.view.Mode(), 2);
+    choose(Qt::Key_S);
+    EXPECT_EQ(v.view.Mode(), 0);
+    EXPECT_EQ(v.view.PointerPicture(), Pointers::Select);
+}
+
+TEST(MyGL, ListsHoldTheNameStackThenTheBlock)
+{
+    glBlock b;
+    b.AddLine(0, 0, 10, 0, 0xFF, 1, 1);
+    GlRecorder rec;
+    GlApi::Scope scope(rec);
+    MyGL::EmitList(b, false);
+    EXPECT_EQ(rec.Lines(), QStringList({"InitNames()", "PushName(-1)", "Normal3f(0, 0, 1)", "PushMatrix()",
+                                        "Color3f(1, 0, 0)", "LineStipple(2, 13311)", "Enable(2852)", "LineWidth(1)",
+                                        "Begin(1)", "Vertex3f(-5, 0, 0)", "Vertex3f(5, 0, 0)", "End()",
+                                        "PopMatrix()"}));
+    rec.Clear();
+    MyGL::EmitList(b, true); // nothing in this block stands for a parameter
+    EXPECT_EQ(rec.Lines(), QStringList({"InitNames()", "PushName(-1)", "Normal3f(0, 0, 1)", "PushMatrix()",
+                                        "PopMatrix()"}));
+}
+
+TEST(MyGL, ExportWritesTheDrawingOpensItAndSaysWhere)
+{
+    MyGL view;
+    QSignalSpy started(&view, &MyGL::ToDWGstart);
+    QSignalSpy ended(&view, &MyGL::ToDWGend);
+    QStringList opened;
+    view.setFileOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    Messages messages;
+
+    view.ToDWG(); // nothing to export
+    EXPECT_EQ(started.size() + ended.size(), 0);
+
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 100, 0, 0xFF);
+    b->SetCurLayer(QStringLiteral("图框"));
+    b->AddLine(0, 0, 0, 50, 0x123456, 1, 1);
+    b->AddLine(100, 0, 100, 50, -1, 1, 2);
+    view.setModelSpace(b);
+
+    auto session = CadSession::Create();
+    session->SetRecording(true);
+    ModToDWG::UseSession(session);
+    view.ToDWG();
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_FALSE(ModToDWG::AcadDocument()); // released
+
+    QStringList log = session->Log();
+    log.replaceInStrings(QRegularExpression("^Documents#1.Add.*"), "Documents#1.Add(...) -> Document#1");
+    const QStringList expected = {
+        "Start -> Application#1",
+        "Application#1.Visible = True",
+        "Application#1.WindowState = 3",
+        "Documents#1.Add(...) -> Document#1",
+        "Document#1.SetVariable(\"DimBlk\", \"\"\"\")",
+        "Document#1.SetVariable(\"DimBlk1\", \"\"\"\")",
+        "Document#1.SetVariable(\"DimBlk2\", \"\"\"\")",
+        "Document#1.SetVariable(\"DimClrD\", 1)",
+        "Document#1.SetVariable(\"DimClrE\", 1)",
+        "Document#1.SetVariable(\"DimClrT\", 7)",
+        "Document#1.SetVariable(\"DimTXT\", 2.75)",
+        "DimStyle#1.CopyFrom(Document#1)",
+        "Document#1.SetVariable(\"cmdecho\", 0)",
+        "ModelSpace#1.AddLine((0, 0, 0), (100, 0, 0)) -> Line#1",
+        "Line#1.Color = 1s",
+        "Line#1.Layer = \"0\"",
+        "ModelSpace#1.AddLine((0, 0, 0), (0, 50, 0)) -> Line#2",
+        "Color#1.SetRGB(86, 52, 18)",
+        "Line#2.TrueColor = Color#1",
+        "Line#2.Linetype = \"CENTER\"",
+        QStringLiteral("Line#2.Layer = \"图框\" !! 0x80200014"),
+        QStringLiteral("Layers#1.Add(\"图框\") -> Layer#2"),
+        QStringLiteral("Line#2.Layer = \"图框\""),
+        "ModelSpace#1.AddLine((100, 0, 0), (100, 50, 0)) -> Line#3",
+        "Line#3.Color = 7s",
+        "Line#3.Linetype = \"DASHED\"",
+        QStringLiteral("Line#3.Layer = \"图框\""),
+        "Document#1.SetVariable(\"cmdecho\", 1)",
+        "Document#1.PurgeAll()",
+        "Application#1.Visible = True",
+        "Application#1.WindowState = 3",
+        "Application#1.ZoomExtents()",
+    };
+    EXPECT_EQ(log, expected);
+
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened[0]});
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(opened[0], &failure);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0);
+    const QJsonArray entities = dxf["entities"].toArray();
+    ASSERT_EQ(entities.size(), 3);
+    EXPECT_EQ(entities[1].toObject()["layer"].toString(), QStringLiteral("图框"));
+    EXPECT_EQ(entities[1].toObject()["linetype"].toString(), "CENTER");
+    EXPECT_EQ(entities[1].toObject()["rgb"].toArray(), QJsonArray({0x56, 0x34, 0x12}));
+    EXPECT_EQ(entities[2].toObject()["linetype"].toString(), "DASHED");
+    QFile::remove(opened[0]);
+}
+
+TEST(MyGL, AFailedExportIsReportedAndStillEnds)
+{
+    MyGL view;
+    QSignalSpy ended(&view, &MyGL::ToDWGend);
+    QStringList opened;
+    view.setFileOpener([&](const QString& path) {
+        opened << path;
+        return false;
+    });
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 1, 1);
+    view.setModelSpace(b);
+
+    {
+        // No CAD program: the connection's own message, nothing saved.
+        Messages messages;
+        auto session = CadSession::Create();
+        session->FailStart(true);
+        ModToDWG::UseSession(session);
+        view.ToDWG();
+        EXPECT_EQ(messages.all, QStringList{QStringLiteral("提醒|不能运行AutoCAD,请检查是否安装了AutoCAD")});
+    }
+    {
+        // The file cannot be written: a failure, never "saved".
+        Messages messages;
+        QTemporaryDir dir;
+        QFile blocker(dir.path() + "/file");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", blocker.fileName().toLocal8Bit());
+        view.ToDWG();
+        qputenv("TMPDIR", oldTmp);
+        ASSERT_EQ(messages.all.size(), 1);
+        EXPECT_TRUE(messages.all[0].startsWith(QStringLiteral("提醒|图形没有保存:"))) << messages.all[0].toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(ended.size(), 2);
+    {
+        // Saved, but nothing on the desktop opens it: the user still learns where it is.
+        Messages messages;
+        view.ToDWG();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened[0] +
+                                            QStringLiteral("\n没有找到能打开DXF文件的程序。")});
+        QFile::remove(opened[0]);
+    }
+}

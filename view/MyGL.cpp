@@ -1,0 +1,645 @@
+#include "MyGL.h"
+
+#include "ModToDWG.h"
+#include "Notify.h"
+#include "Numbers.h"
+#include "Pointers.h"
+#include "glDimStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QUrl>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kMinZoom = 1e-7;
+constexpr double kMaxZoom = 1e15;
+constexpr int kSelectBufferSize = 512;
+constexpr int kGlyphs = 128;
+
+// Runs the body of an event handler or slot; whatever escapes it is dropped, so that no input
+// ends the program.
+template <class F>
+void Guarded(F&& body)
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+// The first selection name above 0 in `hits` hit records, or -1.
+int32_t FirstPickName(const GLuint* buffer, int hits)
+{
+    const GLuint* p = buffer;
+    const GLuint* end = buffer + kSelectBufferSize;
+    for (int i = 0; i < hits && p + 3 <= end; ++i) {
+        const GLuint count = p[0];
+        p += 3; // count, minimum depth, maximum depth
+        for (GLuint k = 0; k < count && p < end; ++k, ++p) {
+            const auto name = static_cast<int32_t>(*p); // written as signed, read back as signed
+            if (name > 0)
+                return name;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+MyGL::MyGL(QWidget* parent) : QOpenGLWidget(parent), m_ModelSpace(std::make_shared<glBlock>())
+{
+    // Display lists, selection picking and bitmaps need the fixed-function pipeline.
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(8);
+    format.setDepthBufferSize(16);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    setFormat(format);
+
+    SetPicture(Pointers::Select);
+    setMouseTracking(true);
+    m_openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+
+    // Out of sight; it only holds the keyboard focus and receives the keys for the view.
+    m_combo = new QComboBox(this);
+    m_combo->move(-500, 0);
+    m_combo->installEventFilter(this);
+
+    m_timer.setInterval(50);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Guarded([this] { TimerTick(); }); });
+}
+
+MyGL::~MyGL()
+{
+    if (!m_glReady)
+        return;
+    makeCurrent();
+    glDeleteLists(m_showList, 1);
+    glDeleteLists(m_pickList, 1);
+    glDeleteLists(m_fontBase, kGlyphs);
+    doneCurrent();
+}
+
+// ---- Set-up ----
+
+void MyGL::initializeGL()
+{
+    try {
+        SetUpGL();
+    } catch (...) {
+        m_glReady = false;
+        if (!m_glFailed) {
+            m_glFailed = true;
+            Notify::Message(QStringLiteral("Initialize OpenGL failed"));
+        }
+    }
+}
+
+void MyGL::SetUpGL()
+{
+    const QOpenGLContext* ctx = context();
+    if (!ctx || !ctx->isValid() || ctx->format().profile() == QSurfaceFormat::CoreProfile)
+        throw std::runtime_error("no compatibility-profile context");
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1);
+    // A fragment replaces another only when strictly nearer: at equal depth the first one stays.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_LIGHTING);
+    m_showList = glGenLists(1);
+    m_pickList = glGenLists(1);
+    m_fontBase = glGenLists(kGlyphs);
+    if (!m_showList || !m_pickList || !m_fontBase)
+        throw std::runtime_error("no display lists");
+    BuildFont();
+    m_glReady = true;
+    UpdateSize();
+    SetProjection();
+    if (m_compilePending)
+        Compile();
+}
+
+void MyGL::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    Guarded([this] { CheckContext(); });
+}
+
+// The platform may refuse a context before any set-up runs; the user hears of it all the same.
+void MyGL::CheckContext()
+{
+    if (m_glReady || m_glFailed)
+        return;
+    const QOpenGLContext* ctx = context();
+    if (ctx && ctx->isValid())
+        return;
+    m_glFailed = true;
+    Notify::Message(QStringLiteral("Initialize OpenGL failed"));
+}
+
+// The 128 character codes as bitmaps of the status font, one display list each, so that the
+// status text is drawn with a raster position and one call of the lists.
+void MyGL::BuildFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(16);
+    font.setWeight(QFont::Normal);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(font);
+    const int height = std::max(1, fm.height());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int c = 0; c < kGlyphs; ++c) {
+        glNewList(m_fontBase + c, GL_COMPILE);
+        const QChar ch(c);
+        const int advance = c >= 32 ? fm.horizontalAdvance(ch) : 0;
+        if (advance > 0) {
+            QImage glyph(advance, height, QImage::Format_Grayscale8);
+            glyph.fill(0);
+            QPainter p(&glyph);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(0, fm.ascent(), QString(ch));
+            p.end();
+            // Rows bottom up, eight pixels a byte, leftmost in the high bit.
+            const int stride = (advance + 7) / 8;
+            std::vector<GLubyte> bits(static_cast<size_t>(stride * height), 0);
+            for (int y = 0; y < height; ++y) {
+                const uchar* row = glyph.constScanLine(height - 1 - y);
+                for (int x = 0; x < advance; ++x)
+                    if (row[x] > 127)
+                        bits[static_cast<size_t>(y * stride + x / 8)] |= static_cast<GLubyte>(0x80 >> (x % 8));
+            }
+            glBitmap(advance, height, 0, static_cast<GLfloat>(fm.descent()), static_cast<GLfloat>(advance), 0,
+                     bits.data());
+        }
+        glEndList();
+    }
+}
+
+// ---- Size, projection, compile and render ----
+
+void MyGL::UpdateSize()
+{
+    const double ratio = devicePixelRatioF();
+    m_w = std::max(1, static_cast<int>(std::lround(width() * ratio)));
+    m_h = std::max(1, static_cast<int>(std::lround(height() * ratio)));
+}
+
+void MyGL::SetProjection()
+{
+    glViewport(0, 0, m_w, m_h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-m_w / 2.0, m_w / 2.0, -m_h / 2.0, m_h / 2.0, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void MyGL::resizeGL(int, int)
+{
+    Guarded([this] {
+        UpdateSize();
+        if (m_glReady)
+            SetProjection();
+    });
+}
+
+void MyGL::EmitList(glBlock& block, bool pick)
+{
+    GlApi& gl = GlApi::Current();
+    gl.InitNames();
+    gl.PushName(-1);
+    block.Draw(pick);
+}
+
+void MyGL::Compile()
+{
+    m_compilePending = true;
+    if (!m_glReady)
+        return; // compiled as soon as the context exists
+    m_compilePending = false;
+    makeCurrent();
+    bool open = false;
+    try {
+        GlApi::Scope scope(m_forward);
+        for (auto [list, pick] : {std::pair{m_showList, false}, std::pair{m_pickList, true}}) {
+            glNewList(list, GL_COMPILE);
+            open = true;
+            EmitList(*m_ModelSpace, pick);
+            glEndList();
+            open = false;
+        }
+    } catch (...) {
+        // An abandoned compile keeps what was drawn before the failure.
+        if (open)
+            glEndList();
+    }
+    update();
+}
+
+void MyGL::paintGL()
+{
+    if (!m_glReady)
+        return;
+    Guarded([this] {
+        UpdateSize();
+        SetProjection();
+        glLoadIdentity();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawStatusText();
+        DrawOverlays();
+        glPushMatrix();
+        glScaled(1 / m_zoom, 1 / m_zoom, 1);
+        glTranslated(m_panX, m_panY, 0);
+        glCallList(m_showList);
+        glPopMatrix();
+    });
+}
+
+void MyGL::DrawStatusText()
+{
+    if (m_status.size() <= 1)
+        return;
+    QByteArray codes;
+    for (QChar c : m_status)
+        if (c.unicode() < kGlyphs) // the font holds the 128 ASCII codes only
+            codes.append(static_cast<char>(c.unicode()));
+    glColor3f(1, 1, 0);
+    glRasterPos3d(-m_w / 2.0 + 10, m_h / 2.0 - 17, 100);
+    glListBase(m_fontBase);
+    glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.constData());
+}
+
+// The focus border and the cross-hair with its pick box, in front of the drawing.
+void MyGL::DrawOverlays()
+{
+    glDisable(GL_LINE_STIPPLE);
+    const double hw = m_w / 2.0, hh = m_h / 2.0;
+    if (m_active) {
+        glColor3f(0.9f, 0.6f, 0.1f);
+        glLineWidth(4);
+        glBegin(GL_LINE_LOOP);
+        glVertex3d(-hw, -hh, 10);
+        glVertex3d(hw, -hh, 10);
+        glVertex3d(hw, hh, 10);
+        glVertex3d(-hw, hh, 10);
+        glEnd();
+    }
+    glLineWidth(1);
+    if (m_crossHair && m_picture == Pointers::Select) {
+        const double cx = -hw - 0.2 + m_pointer.x(), cy = hh + 0.2 - m_pointer.y();
+        glColor3f(1, 1, 1);
+        glBegin(GL_LINES);
+        const double segments[][4] = {
+            {cx - 32, cy, cx + 32, cy}, {cx, cy - 32, cx, cy + 32}, {cx - 3, cy - 3, cx + 3, cy - 3},
+            {cx + 3, cy - 3, cx + 3, cy + 3}, {cx + 3, cy + 3, cx - 3, cy + 3}, {cx - 3, cy + 3, cx - 3, cy - 3},
+        };
+        for (const auto& s : segments) {
+            glVertex3d(s[0], s[1], 10);
+            glVertex3d(s[2], s[3], 10);
+        }
+        glEnd();
+    }
+}
+
+// ---- Public operations ----
+
+void MyGL::setModelSpace(glBlockPtr block)
+{
+    m_ModelSpace = block ? std::move(block) : std::make_shared<glBlock>();
+    Compile();
+}
+
+void MyGL::Clear()
+{
+    m_ModelSpace = std::make_shared<glBlock>();
+    Compile();
+}
+
+void MyGL::Refresh() { update(); }
+
+void MyGL::Fit(double dx, double dy, double margin)
+{
+    // A view of 8 pixels or less has no room inside its margin; it is fitted as if one pixel were
+    // left, instead of dividing by zero or by a negative width.
+    const double w = m_w, h = m_h;
+    const double innerW = std::max(w - 8, 1.0), innerH = std::max(h - 8, 1.0);
+    m_zoom = dy < dx * h / w ? dx / innerW * margin : dy / innerH * margin;
+    if (m_zoom == 0 || !std::isfinite(m_zoom))
+        m_zoom = 1;
+}
+
+void MyGL::ZoomAll()
+{
+    Guarded([this] {
+        UpdateSize();
+        const Scope r = m_ModelSpace->GetScope(true);
+        m_panX = (r[3] + r[0]) / 2;
+        m_panY = (r[4] + r[1]) / 2;
+        Fit(r[3] - r[0], r[4] - r[1], 1.07);
+    });
+    update();
+}
+
+void MyGL::ZoomWindows(const std::vector<double>& Scope)
+{
+    if (Scope.size() != 6)
+        return;
+    Guarded([&] {
+        UpdateSize();
+        m_ModelSpace->GetScope(false);
+        const double mod[3] = {m_ModelSpace->modX(), m_ModelSpace->modY(), m_ModelSpace->modZ()};
+        double q[6];
+        for (int k = 0; k < 6; ++k)
+            q[k] = Scope[static_cast<size_t>(k)] - mod[k % 3];
+        m_panX = -(q[3] + q[0]) / 2;
+        m_panY = -(q[4] + q[1]) / 2;
+        Fit(q[3] - q[0], q[4] - q[1], 1);
+    });
+    update();
+}
+
+int32_t MyGL::PickAt(QPointF pos)
+{
+    if (!m_glReady)
+        return -1;
+    int32_t result = -1;
+    Guarded([&] {
+        const QPointF d = Device(pos);
+        makeCurrent();
+        UpdateSize();
+        SetProjection();
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLuint buffer[kSelectBufferSize] = {};
+        glSelectBuffer(kSelectBufferSize, buffer);
+        glRenderMode(GL_SELECT);
+        glPushMatrix();
+        glLoadIdentity();
+        // Under the view's projection this keeps exactly the 10 x 10 pixel square on the pointer.
+        gluPickMatrix(d.x(), viewport[3] - d.y(), 20.0 / viewport[2], 20.0 / viewport[3], viewport);
+        glOrtho(-m_w / 2.0, m_w / 2.0, -m_h / 2.0, m_h / 2.0, -1000, 1000);
+        glScaled(1 / m_zoom, 1 / m_zoom, 1 / m_zoom);
+        glTranslated(m_panX, m_panY, 0);
+        glCallList(m_pickList);
+        glPopMatrix();
+        const GLint hits = glRenderMode(GL_RENDER);
+        // Ten or more entities under the pointer make the pick ambiguous: nothing is picked.
+        if (hits >= 1 && hits <= 9)
+            result = FirstPickName(buffer, hits);
+    });
+    return result;
+}
+
+// ---- Export ----
+
+void MyGL::ToDWG()
+{
+    static bool exporting = false; // the block yields to the event loop after each entity
+    const glBlockPtr block = m_ModelSpace;
+    if (exporting || !block || block->Count() == 0)
+        return;
+    exporting = true;
+    emit ToDWGstart();
+    Guarded([&] {
+        const auto style = glDimStyle::Current();
+        if (!ModToDWG::OpenAcadSession({style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight}))
+            return;
+        const CadObjectPtr doc = ModToDWG::AcadDocument();
+        const CadObjectPtr app = ModToDWG::AcadApplication();
+        using ModToDWG::Step;
+        Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(0)}); });
+        Step([&] { block->ToDWG(); });
+        Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(1)}); });
+        Step([&] { doc->Call("PurgeAll"); });
+        Step([&] { app->Put("Visible", true); });
+        Step([&] { app->Put("WindowState", int32_t(3)); });
+        Step([&] { app->Call("ZoomExtents"); });
+        Step([&] { ShowSavedDrawing(); });
+        ModToDWG::ReleaseAcadSession();
+    });
+    exporting = false;
+    emit ToDWGend();
+}
+
+// Showing the drawing is saving it and asking the desktop to open the file; the user is told
+// where it is, or that it could not be saved.
+void MyGL::ShowSavedDrawing()
+{
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    if (!saved.ok()) {
+        QString text = QStringLiteral("图形没有保存:") + saved.error;
+        if (!saved.path.isEmpty())
+            text += "\n" + saved.path;
+        Notify::Message(text, QStringLiteral("提醒"));
+        return;
+    }
+    const bool opened = m_openFile && m_openFile(saved.path);
+    QString text = QStringLiteral("图形已保存为:\n") + saved.path;
+    if (!opened)
+        text += QStringLiteral("\n没有找到能打开DXF文件的程序。");
+    Notify::Message(text, QStringLiteral("提示"));
+}
+
+// ---- Mouse, keys, menu and timer ----
+
+QPointF MyGL::Device(QPointF pos) const { return pos * devicePixelRatioF(); }
+
+QPointF MyGL::ModelPoint(QPointF d) const
+{
+    return {(d.x() - m_w / 2.0) * m_zoom - m_panX + m_ModelSpace->modX(),
+            -m_panY - (d.y() - m_h / 2.0) * m_zoom + m_ModelSpace->modY()};
+}
+
+void MyGL::SetPicture(int picture)
+{
+    m_picture = picture;
+    setCursor(Pointers::Picture(picture));
+}
+
+void MyGL::mousePressEvent(QMouseEvent* event)
+{
+    Guarded([&] {
+        m_combo->setFocus(Qt::MouseFocusReason);
+        m_anchor = Device(event->position());
+        if (event->button() == Qt::MiddleButton)
+            SetPicture(Pointers::Pan);
+    });
+}
+
+void MyGL::mouseMoveEvent(QMouseEvent* event)
+{
+    Guarded([&] {
+        const QPointF p = Device(event->position());
+        setCursor(Pointers::Picture(m_picture));
+        const QPointF m = ModelPoint(p);
+        m_status = Numbers::Format(m.x(), "0.00") + ", " + Numbers::Format(m.y(), "0.00");
+
+        auto pan = [&] {
+            m_panX += (p.x() - m_anchor.x()) * m_zoom;
+            m_panY += (m_anchor.y() - p.y()) * m_zoom;
+            m_anchor = p;
+        };
+        const Qt::MouseButtons buttons = event->buttons();
+        const Qt::KeyboardModifiers keys = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (buttons & Qt::MiddleButton)
+            pan();
+        if (buttons & Qt::LeftButton) {
+            if ((keys == Qt::NoModifier && m_mode == 1) || keys == Qt::ControlModifier) {
+                pan();
+            } else if ((keys == Qt::NoModifier && m_mode == 2) || keys == Qt::ShiftModifier) {
+                const double d = m_anchor.y() - p.y(); // upwards magnifies
+                if (d > 0)
+                    m_zoom *= 1 - std::min(d, 190.0) / 200;
+                else if (d < 0)
+                    m_zoom /= 1 - std::min(-d, 190.0) / 200;
+                m_zoom = std::clamp(m_zoom, kMinZoom, kMaxZoom);
+            }
+            m_anchor = p;
+        }
+        if (buttons == Qt::NoButton && m_mode == 0)
+            SetPicture(PickAt(event->position()) > 0 ? Pointers::Pickable : Pointers::Select);
+
+        m_timer.start();
+        m_crossHair = true;
+        update();
+        m_pointer = p; // the cross-hair follows one move behind
+    });
+}
+
+void MyGL::mouseReleaseEvent(QMouseEvent* event)
+{
+    Guarded([&] {
+        if (event->button() == Qt::MiddleButton)
+            SetPicture(m_mode);
+        else if (event->button() == Qt::RightButton)
+            PopupMenu(event->globalPosition().toPoint());
+    });
+}
+
+void MyGL::PopupMenu(QPoint global)
+{
+    struct Command {
+        const char* text;
+        int mode; // -1: fit the drawing
+    };
+    static const Command commands[] = {
+        {"选择(&S)", 0}, {nullptr, 0}, {"实时平移(&P)", 1}, {"实时缩放(&Z)", 2}, {"全部缩放(&A)", -1}};
+    QMenu menu(this);
+    std::vector<std::pair<QAction*, int>> actions;
+    for (const Command& c : commands) {
+        if (!c.text) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(QString::fromUtf8(c.text));
+        if (c.mode >= 0) {
+            a->setCheckable(true);
+            a->setChecked(m_mode == c.mode);
+        }
+        actions.emplace_back(a, c.mode);
+    }
+    QAction* chosen = menu.exec(global);
+    for (auto [action, mode] : actions) {
+        if (action != chosen)
+            continue;
+        if (mode < 0) {
+            ZoomAll();
+        } else {
+            m_mode = mode;
+            SetPicture(mode);
+        }
+    }
+}
+
+void MyGL::mouseDoubleClickEvent(QMouseEvent*)
+{
+    Guarded([&] {
+        if (m_mode == 0) {
+            const int32_t picked = PickAt(m_pointer / devicePixelRatioF());
+            if (picked >= 0)
+                emit PickEntity(picked);
+        }
+        const QPointF m = ModelPoint(m_pointer);
+        emit MousePick(m.x(), m.y());
+    });
+}
+
+bool MyGL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_combo)
+        return QOpenGLWidget::eventFilter(watched, event);
+    bool consumed = false;
+    Guarded([&] {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            KeyZoom(key);
+            consumed = key == Qt::Key_Up || key == Qt::Key_Down;
+            break;
+        }
+        case QEvent::FocusIn:
+            m_active = true;
+            m_crossHair = true;
+            update();
+            break;
+        case QEvent::FocusOut:
+            m_active = false;
+            m_crossHair = false;
+            update();
+            break;
+        default:
+            break;
+        }
+    });
+    return consumed;
+}
+
+// Up magnifies, Down shrinks, about the model point under the pointer, which stays where it is.
+void MyGL::KeyZoom(int key)
+{
+    const double a = m_zoom;
+    if (key == Qt::Key_Up && m_zoom > kMinZoom)
+        m_zoom *= 0.7;
+    else if (key == Qt::Key_Down && m_zoom < kMaxZoom)
+        m_zoom /= 0.7;
+    const double b = m_zoom;
+    m_panX += (m_pointer.x() - m_w / 2.0) * a * (b / a - 1);
+    m_panY -= (m_pointer.y() - m_h / 2.0) * a * (b / a - 1);
+    update();
+}
+
+// While the pointer is away from the view and the view has no focus, the cross-hair goes.
+void MyGL::TimerTick()
+{
+    if (QApplication::widgetAt(QCursor::pos()) == this)
+        return;
+    m_timer.stop();
+    if (!m_active) {
+        m_crossHair = false;
+        update();
+    }
+}
