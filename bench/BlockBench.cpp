@@ -1,6 +1,5 @@
 // Building, transforming and measuring a large block: the work a design does for every edit.
 #include "GlRecorder.h"
-#include "TestSegment.h"
 #include "glBlock.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +10,7 @@ glBlockPtr Build(int n)
 {
     auto b = std::make_shared<glBlock>();
     for (int i = 0; i < n; ++i)
-        b->Add(std::make_shared<TestSegment>(i, 0, i + 0.5, i * 0.25));
+        b->AddLine(i, 0, i + 0.5, i * 0.25);
     return b;
 }
 

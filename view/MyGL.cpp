@@ -245,7 +245,9 @@ void MyGL::Compile()
         for (auto [list, pick] : {std::pair{m_showList, false}, std::pair{m_pickList, true}}) {
             glNewList(list, GL_COMPILE);
             open = true;
+            m_forward.StartList();
             EmitList(*m_ModelSpace, pick);
+            m_forward.EndList();
             glEndList();
             open = false;
         }

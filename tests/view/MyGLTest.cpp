@@ -126,16 +126,18 @@ TEST(MyGL, LinesShowInTheirColoursAndPatterns)
     ShownView v(400, 300);
     auto b = std::make_shared<glBlock>();
     b->AddLine(0, 0, 200, 0, 0xFF);          // red, solid
+    b->AddLine(0, 25, 200, 25, 0xFF0000);    // blue, solid: joins the red one's batch
     b->AddLine(0, 50, 200, 50, 0xFF00, 1, 2); // green, dashed
     b->AddLine(0, 0, 0, 50);                  // the default colour, white
     v.view.setModelSpace(b);
     // The extent (0, 0)..(200, 50) is centred in the view at zoom 1: model (x, y) at pixel (x + 100, 175 - y).
     const QImage f = v.Frame();
     EXPECT_GT(Coverage(f, 110, 290, 175, 255, 0, 0), 0.97);
+    EXPECT_GT(Coverage(f, 110, 290, 150, 0, 0, 255), 0.97);
     const double dashed = Coverage(f, 110, 290, 125, 0, 255, 0);
     EXPECT_GT(dashed, 0.3);
     EXPECT_LT(dashed, 0.7);
-    EXPECT_TRUE(Near(f, 100, 150, 255, 255, 255));
+    EXPECT_TRUE(Near(f, 100, 140, 255, 255, 255));
     EXPECT_EQ(Drawn(f), QRect(QPoint(99, 124), QPoint(300, 176)) & Drawn(f)); // nothing beyond the lines
     EXPECT_TRUE(Is(f.pixel(5, 5), 0, 0, 0));
 

@@ -1,0 +1,52 @@
+// Exporting a drawing of 50,000 lines: the entities' export into the CAD model, and the DXF file
+// written from it.
+#include "DxfBackend.h"
+#include "ModToDWG.h"
+#include "glBlock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+glBlockPtr Lines(int n)
+{
+    auto b = std::make_shared<glBlock>();
+    for (int i = 0; i < n; ++i) {
+        b->SetCurLayer(i % 3 ? QStringLiteral("0") : QStringLiteral("图框"));
+        b->AddLine(i * 0.1, i / 3.0, i + 0.5, i * 0.25, i % 5 ? -1 : 0x123456, 1, int16_t(i % 3));
+    }
+    return b;
+}
+
+// The drawing after the block's export, ready to be written.
+CadObjectPtr Exported(const glBlockPtr& block)
+{
+    ModToDWG::OpenAcadSession({});
+    block->ToDWG();
+    return ModToDWG::AcadDocument();
+}
+
+void BM_WriteDxf(benchmark::State& state)
+{
+    const CadObjectPtr doc = Exported(Lines(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DxfBackend::Write(*doc));
+    ModToDWG::ReleaseAcadSession();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ExportBlockToDxf(benchmark::State& state)
+{
+    const glBlockPtr block = Lines(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const CadObjectPtr doc = Exported(block);
+        benchmark::DoNotOptimize(DxfBackend::Write(*doc));
+        ModToDWG::ReleaseAcadSession();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_WriteDxf)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportBlockToDxf)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,87 @@
+// The view with a drawing of 50,000 lines: compiling the display lists when the drawing is
+// assigned, and a frame after that (what every pan, zoom and pointer move costs). The second
+// argument puts a dashed line at every n-th place (0: none): each change of line pattern costs the
+// replay a batch of its own. Needs a display with OpenGL (run under xvfb-run).
+#include "MyGL.h"
+
+#include <QApplication>
+#include <QTest>
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Renders one frame on demand and waits until OpenGL has finished it.
+class TimedView final : public MyGL {
+public:
+    void Frame()
+    {
+        makeCurrent();
+        paintGL();
+        glFinish();
+    }
+    void Compiled()
+    {
+        makeCurrent();
+        glFinish();
+    }
+};
+
+// Lines in rows, one in seven red, one in `dashedEvery` dashed.
+glBlockPtr Lines(int n, int dashedEvery)
+{
+    auto b = std::make_shared<glBlock>();
+    for (int i = 0; i < n; ++i) {
+        const int16_t type = dashedEvery > 0 && i % dashedEvery == 0 ? 2 : 0;
+        b->AddLine(i % 500, i / 500.0, i % 500 + 0.5, i / 500.0 + 0.25, i % 7 ? -1 : 0xFF, 1, type);
+    }
+    return b;
+}
+
+TimedView* View()
+{
+    static TimedView* view = [] {
+        auto* v = new TimedView;
+        v->resize(1200, 800);
+        v->show();
+        if (!QTest::qWaitForWindowExposed(v))
+            qFatal("the view was not shown");
+        return v;
+    }();
+    return view;
+}
+
+void BM_CompileLines(benchmark::State& state)
+{
+    const glBlockPtr block = Lines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    TimedView* v = View();
+    for (auto _ : state) {
+        v->setModelSpace(block);
+        v->Compiled();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameAfterCompile(benchmark::State& state)
+{
+    TimedView* v = View();
+    v->setModelSpace(Lines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    v->ZoomAll();
+    for (auto _ : state)
+        v->Frame();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_CompileLines)->Args({50000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAfterCompile)->Args({0, 0})->Args({50000, 0})->Args({50000, 500})->Args({50000, 50})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
