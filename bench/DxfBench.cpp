@@ -4,6 +4,8 @@
 #include "ModToDWG.h"
 #include "glBlock.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -26,27 +28,32 @@ CadObjectPtr Exported(const glBlockPtr& block)
     return ModToDWG::AcadDocument();
 }
 
-void BM_WriteDxf(benchmark::State& state)
+// Writing the DXF file from the exported drawing.
+void BM_SaveDxf(benchmark::State& state)
 {
     const CadObjectPtr doc = Exported(Lines(static_cast<int>(state.range(0))));
+    const QString path = ModToDWG::TempFolder() + "velmora-bench.dxf";
     for (auto _ : state)
-        benchmark::DoNotOptimize(DxfBackend::Write(*doc));
+        benchmark::DoNotOptimize(DxfBackend::Save(*doc, path));
+    QFile::remove(path);
     ModToDWG::ReleaseAcadSession();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The whole export after the connection: every entity's export, then the file.
 void BM_ExportBlockToDxf(benchmark::State& state)
 {
     const glBlockPtr block = Lines(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const CadObjectPtr doc = Exported(block);
-        benchmark::DoNotOptimize(DxfBackend::Write(*doc));
+        Exported(block);
+        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
         ModToDWG::ReleaseAcadSession();
+        QFile::remove(saved.path);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(BM_WriteDxf)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDxf)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportBlockToDxf)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSaveFile>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <dxflib/dl_dxf.h>
@@ -317,10 +318,13 @@ class FileWriter {
 public:
     explicit FileWriter(CadObject& document) : m_doc(document), m_d(m_dxf, m_dw) {}
 
-    QByteArray Write()
+    // The file in parts, in file order.
+    std::array<const std::string*, 4> Write()
     {
         // The entities go first, so that the header can carry their extent and the view can show
         // them; handles stay unique whatever the order of the parts.
+        if (CadObjectPtr ms = m_doc.Child("ModelSpace"))
+            m_entities.reserve(ms->Items().size() * 300); // about what a line takes
         m_dw.Divert(m_entities);
         WriteEntities();
         m_dw.Divert(m_tables);
@@ -332,12 +336,7 @@ public:
         m_dw.dxfEOF();
         m_dw.Divert(m_header);
         WriteHeader();
-
-        QByteArray out;
-        out.reserve(static_cast<qsizetype>(m_header.size() + m_tables.size() + m_entities.size() + m_objects.size()));
-        for (const std::string* part : {&m_header, &m_tables, &m_entities, &m_objects})
-            out.append(part->data(), static_cast<qsizetype>(part->size()));
-        return out;
+        return {&m_header, &m_tables, &m_entities, &m_objects};
     }
 
 private:
@@ -619,16 +618,25 @@ private:
 
 } // namespace
 
-QByteArray DxfBackend::Write(CadObject& document) { return FileWriter(document).Write(); }
+QByteArray DxfBackend::Write(CadObject& document)
+{
+    FileWriter writer(document);
+    QByteArray out;
+    for (const std::string* part : writer.Write())
+        out.append(part->data(), static_cast<qsizetype>(part->size()));
+    return out;
+}
 
 bool DxfBackend::Save(CadObject& document, const QString& path, QString* error)
 {
-    const QByteArray text = Write(document);
+    FileWriter writer(document);
+    const auto parts = writer.Write();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    bool ok = file.open(QIODevice::WriteOnly);
+    for (const std::string* part : parts)
+        ok = ok && file.write(part->data(), static_cast<qint64>(part->size())) == static_cast<qint64>(part->size());
+    ok = ok && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }

@@ -165,35 +165,38 @@ void CadObject::CheckNamedObject(const QString& property, const CadValue& value)
 void CadObject::Put(const QString& property, const CadValue& value)
 {
     auto session = m_session.lock();
-    const QString line = Name() + "." + property + " = " + value.ToText();
+    // The log line is written only while recording: an export of a large drawing makes many calls.
+    const bool recording = session && session->Recording();
+    auto line = [&] { return Name() + "." + property + " = " + value.ToText(); };
     try {
         if (session)
             session->CheckInjected(*this, property);
         CheckNamedObject(property, value);
     } catch (const CadError& e) {
-        if (session)
-            session->Record(line + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
+        if (recording)
+            session->Record(line() + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
         throw;
     }
-    if (session)
-        session->Record(line);
+    if (recording)
+        session->Record(line());
     Store(property, value);
 }
 
 CadValue CadObject::Call(const QString& method, const std::vector<CadValue>& args)
 {
     auto session = m_session.lock();
-    const QString line = Name() + "." + method + "(" + ArgsText(args) + ")";
+    const bool recording = session && session->Recording();
+    auto line = [&] { return Name() + "." + method + "(" + ArgsText(args) + ")"; };
     try {
         if (session)
             session->CheckInjected(*this, method);
         CadValue result = Dispatch(method, args);
-        if (session)
-            session->Record(result.IsEmpty() ? line : line + " -> " + result.ToText());
+        if (recording)
+            session->Record(result.IsEmpty() ? line() : line() + " -> " + result.ToText());
         return result;
     } catch (const CadError& e) {
-        if (session)
-            session->Record(line + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
+        if (recording)
+            session->Record(line() + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
         throw;
     }
 }

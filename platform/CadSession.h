@@ -22,6 +22,7 @@ public:
 
     // Recording: every Put and Call, one line each, in order.
     void SetRecording(bool on) { m_recording = on; }
+    bool Recording() const { return m_recording; }
     const QStringList& Log() const { return m_log; }
     void ClearLog() { m_log.clear(); }
 
