@@ -152,6 +152,27 @@ TEST(MyGL, LinesShowInTheirColoursAndPatterns)
     EXPECT_GT(yellow, 20);
 }
 
+TEST(MyGL, CrossHairFollowsThePointerUntilItLeavesTheView)
+{
+    ShownView v(400, 300);
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 10, 0, 0xFF);
+    v.view.setModelSpace(b);
+    auto arms = [&] {
+        const QImage f = v.Frame();
+        return Near(f, 80, 100, 255, 255, 255) && Near(f, 120, 100, 255, 255, 255) &&
+               Near(f, 100, 80, 255, 255, 255) && Near(f, 100, 120, 255, 255, 255);
+    };
+    EXPECT_FALSE(arms());
+    QCursor::setPos(v.view.mapToGlobal(QPoint(100, 100)));
+    Move(v.view, QPointF(100, 100));
+    EXPECT_TRUE(arms());
+    // The timer notices the pointer has gone and takes the cross-hair away.
+    QCursor::setPos(v.view.mapToGlobal(QPoint(600, 500)));
+    QTest::qWait(300);
+    EXPECT_FALSE(arms());
+}
+
 TEST(MyGL, ZoomAllPutsTheExtentInsideTheView)
 {
     ShownView v(808, 408);
