@@ -115,10 +115,10 @@ public:
 
     // Text in code page 936; a character outside it is written as \U+XXXX, which CAD programs
     // decode, so that no character is lost.
-    const std::string& Text(const QString& text) { return Cached(m_texts, text, "\\U+%04X"); }
+    const std::string& Text(const QString& text) { return Cached(m_texts, text, Outside::Escape); }
     // A layer, line type or style name: the escape's backslash is not allowed in names, so a
     // character outside the code page becomes "_".
-    const std::string& Name(const QString& name) { return Cached(m_names, name, "_"); }
+    const std::string& Name(const QString& name) { return Cached(m_names, name, Outside::Underscore); }
 
     // Layer, colour (an index, or a true colour as 0xRRGGBB) and line type of an entity.
     DL_Attributes Attributes(const CadObject& e)
@@ -152,7 +152,10 @@ public:
     }
 
 private:
-    static const std::string& Cached(QHash<QString, std::string>& cache, const QString& text, const char* outside)
+    // What stands for a character the code page lacks.
+    enum class Outside { Escape, Underscore };
+
+    static const std::string& Cached(QHash<QString, std::string>& cache, const QString& text, Outside outside)
     {
         auto it = cache.constFind(text);
         if (it != cache.constEnd())
@@ -160,8 +163,7 @@ private:
         return *cache.insert(text, Encode(text, outside));
     }
 
-    // `outside` stands for a character the code page lacks (a printf pattern of its code).
-    static std::string Encode(const QString& text, const char* outside)
+    static std::string Encode(const QString& text, Outside outside)
     {
         const QByteArray bytes = Cp936::FromUnicode(text);
         if (bytes.count('?') == text.count(QLatin1Char('?')))
@@ -169,12 +171,14 @@ private:
         std::string out;
         for (char32_t c : text.toUcs4()) {
             const QByteArray b = Cp936::FromUnicode(QString::fromUcs4(&c, 1));
-            if (b == "?" && c != U'?') {
-                char buf[16];
-                std::snprintf(buf, sizeof buf, outside, c <= 0xFFFF ? unsigned(c) : 0xFFFDu);
-                out += buf;
-            } else {
+            if (b != "?" || c == U'?') {
                 out += b.toStdString();
+            } else if (outside == Outside::Underscore) {
+                out += '_';
+            } else {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "\\U+%04X", c <= 0xFFFF ? unsigned(c) : 0xFFFDu);
+                out += buf;
             }
         }
         return out;
@@ -403,11 +407,11 @@ private:
     void WriteViewport()
     {
         const Extent& e = m_d.extent;
+        const double aspect = 1.3; // a conservative window shape, so that the width fits too
         double cx = 210, cy = 148.5, height = 297;
         if (e.any) {
             cx = (e.min[0] + e.max[0]) / 2;
             cy = (e.min[1] + e.max[1]) / 2;
-            const double aspect = 1.3; // a conservative window shape, so the width fits too
             height = std::max(e.max[1] - e.min[1], (e.max[0] - e.min[0]) / aspect) * 1.05;
             if (height <= 0)
                 height = 1;
@@ -432,7 +436,7 @@ private:
         m_dw.coord(16, 0, 0, 1);
         m_dw.coord(17, 0, 0, 0);
         m_dw.dxfReal(40, height);
-        m_dw.dxfReal(41, 1.3);
+        m_dw.dxfReal(41, aspect);
         m_dw.dxfReal(42, 50);
         m_dw.dxfReal(43, 0);
         m_dw.dxfReal(44, 0);

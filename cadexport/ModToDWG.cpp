@@ -68,7 +68,7 @@ bool OpenAcadSession(const DimVariables& dim)
     const CadObjectPtr doc = c.document;
     if (!doc || !c.modelSpace) {
         ReleaseAcadSession();
-        Notify::Message(QStringLiteral("不能新建AutoCAD图形"), QStringLiteral("提醒"));
+        Notify::Message(QStringLiteral("不能新建CAD图形"), QStringLiteral("提醒"));
         return false;
     }
     QString arrow;

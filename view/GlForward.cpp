@@ -15,6 +15,10 @@ void GlForward::StartList()
 
 void GlForward::EndList()
 {
+    if (m_inside) { // a drawing that failed half way through a primitive
+        m_inside = false;
+        m_linesOpen = true;
+    }
     CloseLines();
     SetWaitingColour();
 }

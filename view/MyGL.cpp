@@ -253,8 +253,10 @@ void MyGL::Compile()
         }
     } catch (...) {
         // An abandoned compile keeps what was drawn before the failure.
-        if (open)
+        if (open) {
+            m_forward.EndList();
             glEndList();
+        }
     }
     update();
 }

@@ -129,7 +129,7 @@ TEST(ModToDWG, ADrawingThatDoesNotOpenIsAFailureNotASuccess)
     auto old = Notify::Install([&](const QString& t, const QString& title) { messages << title + ":" + t; });
     EXPECT_FALSE(ModToDWG::OpenAcadSession({}));
     Notify::Install(old);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("提醒:不能新建AutoCAD图形")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("提醒:不能新建CAD图形")});
     EXPECT_FALSE(ModToDWG::AcadDocument());
     EXPECT_FALSE(ModToDWG::AcadModelSpace());
 }
