@@ -76,6 +76,16 @@ void MirrorPoint(double& x, double& y, double X1, double Y1, double X2, double Y
     y = s * u + c * w + Y1;
 }
 
+double MirrorAngle(double angle, double X1, double Y1, double X2, double Y2)
+{
+    double theta = LineAngle(X1, Y1, X2, Y2);
+    if (theta < 0)
+        theta += PI;
+    else if (theta >= PI)
+        theta -= PI;
+    return 2 * theta - angle;
+}
+
 void SetGLColor(int32_t colour)
 {
     if (colour < 0) {

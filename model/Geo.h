@@ -30,6 +30,9 @@ void ScalePointXY(double x, double y, double BasePtX, double BasePtY, double Sca
                   double& outY);
 // Reflects (x, y) in the infinite line through (X1, Y1) and (X2, Y2).
 void MirrorPoint(double& x, double& y, double X1, double Y1, double X2, double Y2);
+// The direction `angle` reflected in that line: 2 theta - angle, theta the line's direction taken
+// in [0, pi), so a line along x negates the angle. Two equal points give the vertical, as above.
+double MirrorAngle(double angle, double X1, double Y1, double X2, double Y2);
 
 // RGB with red in the low byte; a negative colour is the default colour, drawn white.
 void SetGLColor(int32_t colour);

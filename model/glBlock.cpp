@@ -1,6 +1,13 @@
 #include "glBlock.h"
 
 #include "GlApi.h"
+#include "glArc.h"
+#include "glArcGeo.h"
+#include "glCircle.h"
+#include "glPLine.h"
+#include "glPLineAlf.h"
+#include "glPointer.h"
+#include "glPolygon.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -257,6 +264,102 @@ glLinePtr glBlock::AddLine(double X1, double Y1, double X2, double Y2, int32_t C
 }
 
 // ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
+
+void glBlock::AddPLine(const std::vector<double>& Pts, bool Lclose, int32_t Color, int16_t Width, int16_t LineType)
+{
+    auto e = std::make_shared<glPLine>();
+    e->setPts(Pts);
+    e->setLclose(Lclose);
+    e->Is3DLine = false;
+    e->LWidth = Width;
+    e->LType = LineType;
+    e->lColor = Color;
+    Append(e);
+}
+
+void glBlock::AddRectang(double X1, double Y1, double X2, double Y2, int32_t Color, int16_t Width, int16_t LineType)
+{
+    auto e = std::make_shared<glPLine>();
+    e->setPts({X1, Y1, 0, X1, Y2, 0, X2, Y2, 0, X2, Y1, 0});
+    e->LWidth = Width;
+    e->LType = LineType;
+    e->lColor = Color;
+    e->setLclose(true);
+    Append(e);
+}
+
+void glBlock::AddPLineAlf(const std::vector<double>& Pts, bool Lclose, int32_t Color, int16_t Width,
+                          int16_t LineType)
+{
+    auto e = std::make_shared<glPLineAlf>();
+    e->setPts(Pts);
+    e->setLclose(Lclose);
+    e->LWidth = Width;
+    e->LType = LineType;
+    e->lColor = Color;
+    Append(e);
+}
+
+void glBlock::AddPolygon(const std::vector<double>& Pts, int32_t Color)
+{
+    auto e = std::make_shared<glPolygon>();
+    e->setPts(Pts);
+    e->lColor = Color;
+    Append(e);
+}
+
+void glBlock::AddArc(double sPtX, double sPtY, double sPtAng, double Radius, double length, int16_t Direction,
+                     int32_t Color, int16_t Width, int16_t LineType)
+{
+    auto e = std::make_shared<glArc>();
+    e->setSPtX(sPtX);
+    e->setSPtY(sPtY);
+    e->setSPtAng(sPtAng);
+    e->setRadius(Radius);
+    e->setLength(length);
+    e->setDirection(Direction);
+    e->LWidth = Width;
+    e->LType = LineType;
+    e->lColor = Color;
+    Append(e);
+}
+
+void glBlock::AddArcGeo(double cPtX, double cPtY, double Radius, double StartD, double EndD, int32_t Color,
+                        int16_t Width, int16_t LineType)
+{
+    auto e = std::make_shared<glArcGeo>();
+    e->cPtX = cPtX;
+    e->cPtY = cPtY;
+    e->Radius = Radius;
+    e->StartD = StartD;
+    e->EndD = EndD;
+    e->lColor = Color;
+    e->LWidth = Width;
+    e->LType = LineType;
+    Append(e);
+}
+
+void glBlock::AddCircle(double CenX, double CenY, double Radius, int32_t Color, int16_t Width, int16_t LineType)
+{
+    auto e = std::make_shared<glCircle>();
+    e->cPtX = CenX;
+    e->cPtY = CenY;
+    e->Radius = Radius;
+    e->LWidth = Width;
+    e->LType = LineType;
+    e->lColor = Color;
+    Append(e);
+}
+
+void glBlock::AddPointer(double CenX, double CenY, double Radius, int32_t Color)
+{
+    auto e = std::make_shared<glPointer>();
+    e->cPtX = CenX;
+    e->cPtY = CenY;
+    e->Radius = Radius;
+    e->lColor = Color;
+    Append(e);
+}
 
 
 // ---- Factories of texts, symbols, break lines and page tags ----

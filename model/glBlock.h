@@ -83,7 +83,31 @@ public:
                       int16_t LineType = 0);
 
     // ---- Factories of polylines, arcs, circles, dots, filled polygons and direction polylines ----
+    // Each gives the new entity the current layer and appends it; point lists are copied, so the
+    // caller may change and reuse its array. Width and LineType are screen pixels and 0 solid,
+    // 1 centre line, 2 dashed; colours are RGB with red in the low byte, -1 the default colour.
 
+    // Pts: (x, y, bulge) per vertex; Lclose joins the last vertex to the first.
+    void AddPLine(const std::vector<double>& Pts, bool Lclose, int32_t Color = -1, int16_t Width = 1,
+                  int16_t LineType = 0);
+    // The closed polyline (X1, Y1), (X1, Y2), (X2, Y2), (X2, Y1).
+    void AddRectang(double X1, double Y1, double X2, double Y2, int32_t Color = -1, int16_t Width = 1,
+                    int16_t LineType = 0);
+    // Pts: (x, y, direction of the path) per vertex.
+    void AddPLineAlf(const std::vector<double>& Pts, bool Lclose, int32_t Color = -1, int16_t Width = 1,
+                     int16_t LineType = 0);
+    // Pts: (x, y, third value) per vertex of a solid-filled area.
+    void AddPolygon(const std::vector<double>& Pts, int32_t Color = -1);
+    // A tangent arc from (sPtX, sPtY) in the direction sPtAng, turning left for Direction > 0.
+    void AddArc(double sPtX, double sPtY, double sPtAng, double Radius, double length, int16_t Direction,
+                int32_t Color = -1, int16_t Width = 1, int16_t LineType = 0);
+    // The arc of the circle about (cPtX, cPtY) counter-clockwise from StartD to EndD.
+    void AddArcGeo(double cPtX, double cPtY, double Radius, double StartD, double EndD, int32_t Color = -1,
+                   int16_t Width = 1, int16_t LineType = 0);
+    void AddCircle(double CenX, double CenY, double Radius, int32_t Color = -1, int16_t Width = 1,
+                   int16_t LineType = 0);
+    // A filled dot: a bar seen end-on.
+    void AddPointer(double CenX, double CenY, double Radius, int32_t Color = -1);
 
     // ---- Factories of texts, symbols, break lines and page tags ----
 
