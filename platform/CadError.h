@@ -15,6 +15,9 @@ public:
     static constexpr int32_t kUnknownName = static_cast<int32_t>(0x80020006u);
     // Wrong number or type of arguments.
     static constexpr int32_t kBadArguments = static_cast<int32_t>(0x8002000Eu);
+    // Geometry the CAD program refuses to create: a radius that is not positive, a polyline of
+    // fewer than two vertices, a number that is not finite.
+    static constexpr int32_t kInvalidInput = static_cast<int32_t>(0x80200000u);
     // The CAD program could not be started.
     static constexpr int32_t kCannotCreate = static_cast<int32_t>(0x800401F3u);
 

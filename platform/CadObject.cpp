@@ -4,6 +4,7 @@
 #include "CadSession.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +59,34 @@ const std::vector<NamedReference>& NamedReferences()
         {"StyleName", "TextStyles", CadError::kKeyNotFound},
     };
     return table;
+}
+
+// The geometry rules of the creating calls, by the name an argument is kept under: the CAD
+// program refuses what it cannot draw, and the export then skips that entity.
+void CheckGeometry(const Creator& creator, const std::vector<CadValue>& args)
+{
+    auto refuse = [&](const QString& why) {
+        throw CadError(CadError::kInvalidInput, QString::fromLatin1(creator.method) + ": " + why);
+    };
+    for (size_t i = 0; i < args.size() && i < creator.args.size(); ++i) {
+        const CadValue& a = args[i];
+        const QLatin1String name(creator.args[i]);
+        if (a.IsNumber() && !std::isfinite(a.ToDouble()))
+            refuse(name + " is not a finite number");
+        for (double v : a.ToDoubles())
+            if (!std::isfinite(v))
+                refuse(name + " holds a number that is not finite");
+        if (name == QLatin1String("Radius") && !(a.ToDouble() > 0))
+            refuse("the radius must be positive");
+    }
+    // Coordinates of polylines: whole vertices, at least two of them.
+    static const std::map<QString, size_t> perVertex = {{"LWPolyline", 2}, {"Polyline3D", 3}};
+    auto it = perVertex.find(QString::fromLatin1(creator.kind));
+    if (it != perVertex.end() && !args.empty()) {
+        const size_t n = args[0].ToDoubles().size();
+        if (n % it->second != 0 || n < 2 * it->second)
+            refuse("a polyline needs at least two whole vertices");
+    }
 }
 
 bool IsEntityKind(const QString& kind)
@@ -214,6 +243,7 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
             if (!is(c.method))
                 continue;
             need(static_cast<size_t>(c.required));
+            CheckGeometry(c, args);
             if (c.kind == QLatin1String("BlockReference")) {
                 CadObjectPtr blocks = m_document ? m_document->Child("Blocks") : nullptr;
                 if (!blocks || !blocks->FindItem(args[1].ToString()))

@@ -1,6 +1,7 @@
 #include "CadSession.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -91,4 +92,41 @@ TEST(CadSession, DimensionStyleCopiesTheDocumentVariables)
     color->Call("SetRGB", {int32_t(0x56), int32_t(0x34), int32_t(0x12)});
     line->Put("TrueColor", color);
     EXPECT_EQ(line->Property("TrueColor").ToObject()->Property("Red").ToLong(), 0x56);
+}
+
+TEST(CadSession, RefusesGeometryItCannotDraw)
+{
+    Opened o;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const char* method;
+        std::vector<CadValue> args;
+        bool refused;
+    } cases[] = {
+        {"circle", "AddCircle", {Pt(1, 2), 3.0}, false},
+        {"circle of radius 0", "AddCircle", {Pt(1, 2), 0.0}, true},
+        {"circle of negative radius", "AddCircle", {Pt(1, 2), -3.0}, true},
+        {"arc", "AddArc", {Pt(0, 0), 10.0, 0.0, 1.0}, false},
+        {"arc with an infinite angle", "AddArc", {Pt(0, 0), 10.0, 0.0, inf}, true},
+        {"arc about a centre that is not a number", "AddArc", {Pt(nan, 0), 10.0, 0.0, 1.0}, true},
+        {"two-vertex polyline", "AddLightWeightPolyline", {std::vector<double>{0, 0, 1, 0}}, false},
+        {"one-vertex polyline", "AddLightWeightPolyline", {std::vector<double>{0, 0}}, true},
+        {"half a vertex", "AddLightWeightPolyline", {std::vector<double>{0, 0, 1, 0, 2}}, true},
+        {"3D polyline", "Add3DPoly", {std::vector<double>{0, 0, 5, 1, 0, 6}}, false},
+        {"one-vertex 3D polyline", "Add3DPoly", {std::vector<double>{0, 0, 5}}, true},
+    };
+    size_t created = 0;
+    for (const Case& c : cases) {
+        try {
+            o.ms->Call(c.method, c.args);
+            ++created;
+            EXPECT_FALSE(c.refused) << c.what;
+        } catch (const CadError& e) {
+            EXPECT_TRUE(c.refused) << c.what;
+            EXPECT_EQ(e.Code(), CadError::kInvalidInput) << c.what;
+        }
+    }
+    EXPECT_EQ(o.ms->Items().size(), created);
 }
