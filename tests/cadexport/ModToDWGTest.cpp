@@ -1,27 +1,10 @@
 #include "ModToDWG.h"
 
 #include "Notify.h"
+#include "RecordedExport.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Opens a recorded export session and closes it again at the end of the test.
-struct RecordedExport {
-    std::shared_ptr<CadSession> session = CadSession::Create();
-    explicit RecordedExport(ModToDWG::DimVariables dim = {})
-    {
-        session->SetRecording(true);
-        ModToDWG::UseSession(session);
-        opened = ModToDWG::OpenAcadSession(dim);
-    }
-    ~RecordedExport() { ModToDWG::ReleaseAcadSession(); }
-    QStringList Tail(int from) const { return session->Log().mid(from); }
-    bool opened = false;
-};
-
-} // namespace
 
 TEST(ModToDWG, SetUpCopiesTheDimensionStyle)
 {
