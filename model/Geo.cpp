@@ -20,6 +20,17 @@ double LineAngle(double x1, double y1, double x2, double y2)
     return a;
 }
 
+double VectorAngle(double x1, double y1, double x2, double y2)
+{
+    if (x2 != x1) {
+        const double a = std::atan((y2 - y1) / (x2 - x1));
+        if (x2 < x1)
+            return a + PI;
+        return y2 < y1 ? a + TWO_PI : a;
+    }
+    return y2 >= y1 ? HALF_PI : HALF_PI + PI;
+}
+
 double Distance2D(double x1, double y1, double x2, double y2)
 {
     return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));

@@ -20,6 +20,9 @@ using Point3 = std::array<double, 3>;
 // Direction of (x1, y1) -> (x2, y2); between -pi/2 (exclusive) and 3pi/2, coincident points pi/2.
 double LineAngle(double x1, double y1, double x2, double y2);
 double Distance2D(double x1, double y1, double x2, double y2);
+// Direction of (x1, y1) -> (x2, y2) in 0 to under 2pi, the direction of a line; coincident
+// points give pi/2.
+double VectorAngle(double x1, double y1, double x2, double y2);
 // (x + distance cos angle, y + distance sin angle, angle).
 Point3 PolarPoint(double x, double y, double angle, double distance);
 

@@ -7,25 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Direction of (x1, y1) -> (x2, y2) in 0 to under 2 pi, with the drawing's own value of pi.
-double VectorAngle(double x1, double y1, double x2, double y2)
-{
-    if (x2 != x1) {
-        const double a = std::atan((y2 - y1) / (x2 - x1));
-        if (x2 < x1)
-            return a + Geo::PI;
-        return y2 < y1 ? a + Geo::TWO_PI : a;
-    }
-    return y2 >= y1 ? Geo::HALF_PI : Geo::HALF_PI + Geo::PI;
-}
-
-} // namespace
-
 glLinePtr glLine::Offset(double Dist) const
 {
-    const double a = VectorAngle(m_sPtX, m_sPtY, m_ePtX, m_ePtY) - Geo::HALF_PI;
+    const double a = Geo::VectorAngle(m_sPtX, m_sPtY, m_ePtX, m_ePtY) - Geo::HALF_PI;
     const Geo::Point3 s = Geo::PolarPoint(m_sPtX, m_sPtY, a, Dist);
     const Geo::Point3 e = Geo::PolarPoint(m_ePtX, m_ePtY, a, Dist);
     auto line = std::make_shared<glLine>();
@@ -38,7 +22,7 @@ glLinePtr glLine::Offset(double Dist) const
     return line;
 }
 
-double glLine::GetAngle() const { return VectorAngle(m_sPtX, m_sPtY, m_ePtX, m_ePtY); }
+double glLine::GetAngle() const { return Geo::VectorAngle(m_sPtX, m_sPtY, m_ePtX, m_ePtY); }
 
 double glLine::GetLength() const
 {

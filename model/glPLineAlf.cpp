@@ -20,17 +20,6 @@ void glPLineAlf::setLclose(bool closed)
     m_stale = true;
 }
 
-double glPLineAlf::VectorAngle(double x1, double y1, double x2, double y2)
-{
-    if (x2 != x1) {
-        const double a = std::atan((y2 - y1) / (x2 - x1));
-        if (x2 < x1)
-            return a + Geo::PI;
-        return y2 < y1 ? a + Geo::TWO_PI : a;
-    }
-    return y2 >= y1 ? Geo::HALF_PI : Geo::HALF_PI + Geo::PI;
-}
-
 void glPLineAlf::AppendPLine(const glPLineAlf& onePLine)
 {
     const std::vector<double> tail(onePLine.m_Pts.begin(), onePLine.m_Pts.begin() + 3 * onePLine.VertexCount());
@@ -39,27 +28,122 @@ void glPLineAlf::AppendPLine(const glPLineAlf& onePLine)
     m_stale = true;
 }
 
+std::optional<std::array<double, 3>> glPLineAlf::Walk(double D, bool fromEnd, double& length) const
+{
+    const int n = VertexCount();
+    length = 0;
+    for (int s = 0; s + 1 < n; ++s) {
+        // Segment s of the walk runs from vertex a to vertex b.
+        const int ia = fromEnd ? n - 1 - s : s, ib = fromEnd ? ia - 1 : ia + 1;
+        const double* a = m_Pts.data() + 3 * ia;
+        const double* b = m_Pts.data() + 3 * ib;
+        const double l = Geo::Distance2D(a[0], a[1], b[0], b[1]);
+        if (length + l > D) { // never for a segment of length 0
+            const double f = (D - length) / l;
+            return std::array<double, 3>{a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f,
+                                         a[2] + (b[2] - a[2]) * f};
+        }
+        length += l;
+    }
+    return std::nullopt;
+}
+
 std::array<double, 3> glPLineAlf::getPt(double Dist) const
 {
     const int n = VertexCount();
     if (n == 0)
         throw std::out_of_range("glPLineAlf::getPt: the path has no vertex");
     const double D = Dist > 0 ? Dist : 0;
-    const double* p = m_Pts.data();
-    double total = 0;
-    for (int k = 0; k + 1 < n; ++k) {
-        const double* a = p + 3 * k;
-        const double* b = a + 3;
-        const double l = Geo::Distance2D(a[0], a[1], b[0], b[1]);
-        if (total + l > D) {
-            const double f = (D - total) / l;
-            return {a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f, a[2] + (b[2] - a[2]) * f};
-        }
-        total += l;
-    }
-    const double* last = p + 3 * (n - 1);
-    const Geo::Point3 q = Geo::PolarPoint(last[0], last[1], last[2], D - total);
+    double length = 0;
+    if (auto p = Walk(D, false, length))
+        return *p;
+    const double* last = m_Pts.data() + 3 * (n - 1);
+    const Geo::Point3 q = Geo::PolarPoint(last[0], last[1], last[2], D - length);
     return {q[0], q[1], last[2]};
+}
+
+glLinePtr glPLineAlf::getNormal(double Dist, double LineLength, bool EndStart) const
+{
+    const int n = VertexCount();
+    if (n == 0)
+        throw std::out_of_range("glPLineAlf::getNormal: the path has no vertex");
+    const double D = Dist > 0 ? Dist : 0;
+    double length = 0;
+    std::array<double, 3> p;
+    if (auto q = Walk(D, EndStart, length)) {
+        p = *q;
+    } else {
+        const double* v = m_Pts.data() + (EndStart ? 0 : 3 * (n - 1));
+        p = {v[0], v[1], v[2]};
+    }
+    const double across = p[2] - Geo::HALF_PI;
+    const Geo::Point3 s = Geo::PolarPoint(p[0], p[1], across, -LineLength / 2);
+    const Geo::Point3 e = Geo::PolarPoint(p[0], p[1], across, LineLength / 2);
+    auto line = std::make_shared<glLine>();
+    line->setsPtX(s[0]);
+    line->setsPtY(s[1]);
+    line->setePtX(e[0]);
+    line->setePtY(e[1]);
+    line->setLayer(Layer());
+    line->lColor = lColor;
+    line->LType = LType;
+    line->LWidth = LWidth;
+    return line;
+}
+
+bool glPLineAlf::LineCrossesSegment(const glLine& line, double x1, double y1, double x2, double y2)
+{
+    const double dx = line.ePtX() - line.sPtX(), dy = line.ePtY() - line.sPtY();
+    const double ex = x2 - x1, ey = y2 - y1;
+    const double de = dx * ey - dy * ex;
+    if (de == 0)
+        return false;
+    const double t = -(dx * (y1 - line.sPtY()) - dy * (x1 - line.sPtX())) / de;
+    return t >= 0 && t <= 1;
+}
+
+std::optional<std::array<double, 3>> glPLineAlf::LineSegmentCross(const glLine& line, double x1, double y1, double x2,
+                                                                   double y2)
+{
+    const double sx = line.sPtX(), sy = line.sPtY(), ex = line.ePtX(), ey = line.ePtY();
+    const double a1 = ey - sy, b1 = sx - ex, c1 = a1 * sx + b1 * sy;
+    const double a2 = y2 - y1, b2 = x1 - x2, c2 = a2 * x1 + b2 * y1;
+    const double det = a1 * b2 - a2 * b1;
+    if (det == 0)
+        return std::nullopt;
+    return std::array<double, 3>{(c1 * b2 - c2 * b1) / det, (a1 * c2 - a2 * c1) / det,
+                                 Geo::VectorAngle(x1, y1, x2, y2)};
+}
+
+std::optional<std::pair<int, std::array<double, 3>>> glPLineAlf::FirstCrossing(const glLine& line) const
+{
+    for (int k = 0; k + 1 < VertexCount(); ++k) {
+        const double* a = m_Pts.data() + 3 * k;
+        if (!LineCrossesSegment(line, a[0], a[1], a[3], a[4]))
+            continue;
+        if (auto c = LineSegmentCross(line, a[0], a[1], a[3], a[4]))
+            return std::pair{k, *c};
+    }
+    return std::nullopt;
+}
+
+void glPLineAlf::TrimedbyLine(const glLinePtr& Line1, const glLinePtr& Line2)
+{
+    if (VertexCount() < 2 || !Line1 || !Line2)
+        return;
+    const auto c1 = FirstCrossing(*Line1);
+    const auto c2 = FirstCrossing(*Line2);
+    if (!c1 || !c2)
+        return;
+    // The earlier crossing along the path starts the new list; on one segment Line1's does.
+    const bool inOrder = c1->first <= c2->first;
+    const auto& [i, first] = inOrder ? *c1 : *c2;
+    const auto& [j, last] = inOrder ? *c2 : *c1;
+    std::vector<double> pts(first.begin(), first.end());
+    pts.insert(pts.end(), m_Pts.begin() + 3 * (i + 1), m_Pts.begin() + 3 * (j + 1));
+    pts.insert(pts.end(), last.begin(), last.end());
+    m_Pts = std::move(pts);
+    m_stale = true;
 }
 
 std::shared_ptr<glPLineAlf> glPLineAlf::Offset(double Dist) const

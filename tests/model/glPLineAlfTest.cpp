@@ -3,6 +3,7 @@
 #include "Geo.h"
 #include "GlCapture.h"
 #include "RecordedExport.h"
+#include "VertexList.h"
 #include "glBlock.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,81 @@ TEST(glPLineAlf, DrawsTheDirectionAsDepthAndExportsThePlainPath)
                                                 "LWPolyline#1.LinetypeGeneration = True",
                                                 "LWPolyline#1.Layer = \"0\"",
                                             }));
+}
+
+TEST(glPLineAlf, CrossLinesAlongThePath)
+{
+    auto p = Corner();
+    p->lColor = 0xFF;
+    p->setLayer("N");
+    struct Case {
+        double dist, length;
+        bool fromEnd;
+        Pt2 start, end;
+    } cases[] = {
+        {5, 10, false, {5, 5}, {5, -5}},
+        {25, 10, false, {5, 10}, {15, 10}}, // not extended: the last vertex
+        {5, 4, true, {10 - std::sqrt(2.0), 5 + std::sqrt(2.0)}, {10 + std::sqrt(2.0), 5 - std::sqrt(2.0)}},
+        {-2, 2, false, {0, 1}, {0, -1}},
+        {30, 2, true, {0, 1}, {0, -1}}, // from the end past the start: the first vertex
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dist);
+        glLinePtr n = p->getNormal(c.dist, c.length, c.fromEnd);
+        EXPECT_TRUE(Near({n->sPtX(), n->sPtY()}, c.start, 1e-9));
+        EXPECT_TRUE(Near({n->ePtX(), n->ePtY()}, c.end, 1e-9));
+        EXPECT_EQ(n->lColor, 0xFF);
+        EXPECT_EQ(n->Layer(), "N");
+    }
+    glPLineAlf empty;
+    empty.setPts({});
+    EXPECT_THROW(empty.getNormal(1), std::out_of_range);
+}
+
+TEST(glPLineAlf, TrimmedBetweenTwoLines)
+{
+    auto vertical = [](double x) {
+        auto l = std::make_shared<glLine>();
+        l->setsPtX(x);
+        l->setePtX(x);
+        l->setsPtY(-1);
+        l->setePtY(1);
+        return l;
+    };
+    auto horizontal = [](double y) {
+        auto l = std::make_shared<glLine>();
+        l->setsPtY(y);
+        l->setePtY(y);
+        l->setePtX(1);
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<double> path;
+        glLinePtr line1, line2;
+        std::vector<double> want;
+    } cases[] = {
+        {"one segment", {0, 0, 0, 10, 0, 0}, vertical(2), vertical(8), {2, 0, 0, 8, 0, 0}},
+        {"one segment, lines swapped", {0, 0, 0, 10, 0, 0}, vertical(8), vertical(2), {8, 0, 0, 2, 0, 0}},
+        {"across the corner", {0, 0, 0, 10, 0, 0, 10, 10, 1}, vertical(4), horizontal(6),
+         {4, 0, 0, 10, 0, 0, 10, 6, Geo::HALF_PI}},
+        {"across the corner, lines swapped", {0, 0, 0, 10, 0, 0, 10, 10, 1}, horizontal(6), vertical(4),
+         {4, 0, 0, 10, 0, 0, 10, 6, Geo::HALF_PI}},
+        {"a crossing on the shared vertex belongs to the earlier segment", {0, 0, 0, 10, 0, 0, 10, 10, 1},
+         vertical(10), horizontal(5), {10, 0, 0, 10, 0, 0, 10, 5, Geo::HALF_PI}},
+        {"a line parallel to every segment", {0, 0, 0, 10, 0, 0}, vertical(2), horizontal(3), {0, 0, 0, 10, 0, 0}},
+        {"a line that misses", {0, 0, 0, 10, 0, 0}, vertical(2), vertical(12), {0, 0, 0, 10, 0, 0}},
+        {"a single vertex", {0, 0, 0}, vertical(0), vertical(0), {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        glPLineAlf p;
+        p.setPts(c.path);
+        p.GetScope();
+        p.TrimedbyLine(c.line1, c.line2);
+        ASSERT_EQ(p.Pts().size(), c.want.size());
+        for (size_t i = 0; i < c.want.size(); ++i)
+            EXPECT_NEAR(p.Pts()[i], c.want[i], 1e-12) << i;
+        EXPECT_EQ(p.GetScope(), VertexList::Extent(p.Pts()));
+    }
 }
