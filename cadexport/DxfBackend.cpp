@@ -102,7 +102,45 @@ struct Extent {
         }
         any = true;
     }
+    void Include(double x, double y, double z = 0)
+    {
+        const double p[3] = {x, y, z};
+        Include(p);
+    }
+    // A square of half side `half` about (x, y): a point of a wide polyline, a circle.
+    void IncludeSquare(double x, double y, double half)
+    {
+        Include(x - half, y - half);
+        Include(x + half, y + half);
+    }
+    // The arc about (cx, cy) counter-clockwise from angle a (radians) through `sweep`: its ends and
+    // every axis direction it passes.
+    void IncludeArc(double cx, double cy, double r, double a, double sweep)
+    {
+        Include(cx + r * std::cos(a), cy + r * std::sin(a));
+        Include(cx + r * std::cos(a + sweep), cy + r * std::sin(a + sweep));
+        const double quarter = M_PI / 2;
+        for (double axis = std::ceil(a / quarter) * quarter; axis < a + sweep; axis += quarter)
+            Include(cx + r * std::cos(axis), cy + r * std::sin(axis));
+    }
 };
+
+// Radians as the degrees a DXF file holds, within one turn.
+double Degrees(double radians)
+{
+    double d = std::fmod(radians * 180 / M_PI, 360.0);
+    if (d < 0)
+        d += 360;
+    return d >= 360 ? 0 : d;
+}
+
+bool AllFinite(const std::vector<double>& values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 // What every entity writer works with.
 class Drawing {
@@ -200,6 +238,164 @@ void WriteLine(Drawing& d, const CadObject& e)
     d.extent.Include(t);
 }
 
+void WriteCircle(Drawing& d, const CadObject& e)
+{
+    double c[3];
+    const double r = e.Property("Radius").ToDouble();
+    if (!Drawing::Point(e, "Center", c) || !std::isfinite(r) || r <= 0)
+        return;
+    d.dxf.writeCircle(d.dw, DL_CircleData(c[0], c[1], c[2], r), d.Attributes(e));
+    d.extent.IncludeSquare(c[0], c[1], r);
+}
+
+// Angles come in radians, counter-clockwise from the start to the end angle.
+void WriteArc(Drawing& d, const CadObject& e)
+{
+    double c[3];
+    const double r = e.Property("Radius").ToDouble();
+    const double a1 = e.Property("StartAngle").ToDouble(), a2 = e.Property("EndAngle").ToDouble();
+    if (!Drawing::Point(e, "Center", c) || !AllFinite({r, a1, a2}) || r <= 0)
+        return;
+    const double start = Degrees(a1), end = Degrees(a2);
+    d.dxf.writeArc(d.dw, DL_ArcData(c[0], c[1], c[2], r, start, end), d.Attributes(e));
+    double sweep = end - start;
+    if (sweep <= 0)
+        sweep += 360; // equal angles: the whole circle, as a CAD program reads them
+    d.extent.IncludeArc(c[0], c[1], r, start * M_PI / 180, sweep * M_PI / 180);
+}
+
+// A lightweight polyline as the export built it: its points, the bulges SetBulge gave its
+// vertices (the last call for a vertex counts), closed flag, constant width and line pattern mode.
+struct LightPolyline {
+    std::vector<double> xy, bulges;
+    bool closed = false, continuousPattern = false;
+    double width = 0;
+
+    explicit LightPolyline(const CadObject& e)
+        : xy(e.Property("Coordinates").ToDoubles()), closed(e.Property("Closed").ToBool()),
+          continuousPattern(e.Property("LinetypeGeneration").ToBool()), width(e.Property("ConstantWidth").ToDouble())
+    {
+        bulges.assign(xy.size() / 2, 0);
+        for (const CadObject::MethodCall& call : e.MethodCalls()) {
+            if (call.method.compare(QLatin1String("SetBulge"), Qt::CaseInsensitive) != 0 || call.args.size() < 2)
+                continue;
+            const int32_t k = call.args[0].ToLong();
+            if (k >= 0 && size_t(k) < bulges.size())
+                bulges[size_t(k)] = call.args[1].ToDouble();
+        }
+    }
+    int Count() const { return static_cast<int>(xy.size() / 2); }
+    bool Drawable() const
+    {
+        return Count() >= 2 && xy.size() % 2 == 0 && AllFinite(xy) && AllFinite(bulges) && std::isfinite(width) &&
+               width >= 0;
+    }
+    // The segments: from each vertex to the next, and from the last to the first when closed.
+    int Segments() const { return closed ? Count() : Count() - 1; }
+    void Include(Extent& extent) const
+    {
+        const int n = Count();
+        for (int k = 0; k < n; ++k)
+            extent.IncludeSquare(xy[2 * k], xy[2 * k + 1], width / 2);
+        for (int k = 0; k < Segments(); ++k) {
+            const double b = bulges[k];
+            if (b == 0)
+                continue;
+            const double x1 = xy[2 * k], y1 = xy[2 * k + 1], x2 = xy[2 * ((k + 1) % n)], y2 = xy[2 * ((k + 1) % n) + 1];
+            // The arc's centre lies on the chord's bisector; sweep 4 atan(b), counter-clockwise when b > 0.
+            const double sweep = 4 * std::atan(b), h = std::hypot(x2 - x1, y2 - y1) / 2;
+            if (h == 0)
+                continue;
+            const double r = h / std::fabs(std::sin(sweep / 2));
+            const double towardsCentre = (1 - b * b) / (2 * b) * h; // signed distance from the chord's middle
+            const double ux = -(y2 - y1) / (2 * h), uy = (x2 - x1) / (2 * h); // left of the chord
+            const double cx = (x1 + x2) / 2 + ux * towardsCentre, cy = (y1 + y2) / 2 + uy * towardsCentre;
+            const double a1 = std::atan2(y1 - cy, x1 - cx);
+            // A clockwise arc is the counter-clockwise one from its other end.
+            const double from = b > 0 ? a1 : a1 + sweep;
+            for (double off : {-width / 2, width / 2})
+                extent.IncludeArc(cx, cy, r + off, from, std::fabs(sweep));
+        }
+    }
+};
+
+void WriteLightPolyline(Drawing& d, const CadObject& e)
+{
+    const LightPolyline p(e);
+    if (!p.Drawable())
+        return;
+    const int flags = (p.closed ? 1 : 0) | (p.continuousPattern ? 128 : 0);
+    d.dxf.writePolyline(d.dw, DL_PolylineData(p.Count(), 0, 0, flags), d.Attributes(e));
+    if (p.width != 0)
+        d.dw.dxfReal(43, p.width);
+    for (int k = 0; k < p.Count(); ++k)
+        d.dxf.writeVertex(d.dw, DL_VertexData(p.xy[2 * k], p.xy[2 * k + 1], 0, p.bulges[k]));
+    d.dxf.writePolylineEnd(d.dw);
+    p.Include(d.extent);
+}
+
+// A 3D polyline: the old-style POLYLINE with its VERTEX records and SEQEND.
+void WritePolyline3D(Drawing& d, const CadObject& e)
+{
+    const std::vector<double> xyz = e.Property("Coordinates").ToDoubles();
+    if (xyz.size() < 6 || xyz.size() % 3 != 0 || !AllFinite(xyz))
+        return;
+    const DL_Attributes attributes = d.Attributes(e);
+    auto head = [&](const char* type) {
+        d.dw.entity(type);
+        d.dw.dxfString(100, "AcDbEntity");
+        d.dw.entityAttributes(attributes);
+    };
+    head("POLYLINE");
+    d.dw.dxfString(100, "AcDb3dPolyline");
+    d.dw.dxfInt(66, 1);
+    d.dw.coord(10, 0, 0, 0);
+    d.dw.dxfInt(70, 8 | (e.Property("Closed").ToBool() ? 1 : 0));
+    for (size_t i = 0; i < xyz.size(); i += 3) {
+        head("VERTEX");
+        d.dw.dxfString(100, "AcDbVertex");
+        d.dw.dxfString(100, "AcDb3dPolylineVertex");
+        d.dw.coord(10, xyz[i], xyz[i + 1], xyz[i + 2]);
+        d.dw.dxfInt(70, 32);
+        d.extent.Include(&xyz[i]);
+    }
+    head("SEQEND");
+}
+
+// A hatch with the outer loops appended to it. The drawing's hatches fill areas bounded by
+// straight edges, so each loop is written as the line edges of its closed boundary.
+void WriteHatch(Drawing& d, const CadObject& e)
+{
+    std::vector<LightPolyline> loops;
+    for (const CadObject::MethodCall& call : e.MethodCalls()) {
+        if (call.method.compare(QLatin1String("AppendOuterLoop"), Qt::CaseInsensitive) != 0 || call.args.empty())
+            continue;
+        for (const CadObjectPtr& boundary : call.args[0].ToObjects())
+            if (boundary && boundary->Kind() == QLatin1String("LWPolyline"))
+                if (LightPolyline p(*boundary); p.Drawable())
+                    loops.push_back(std::move(p));
+    }
+    if (loops.empty())
+        return;
+    const std::string pattern = e.Property("PatternName").ToString().toUpper().toStdString();
+    const bool solid = pattern == "SOLID";
+    const DL_HatchData data(static_cast<int>(loops.size()), solid, 1, 0, pattern);
+    const DL_Attributes attributes = d.Attributes(e);
+    d.dxf.writeHatch1(d.dw, data, attributes);
+    for (const LightPolyline& loop : loops) {
+        const int n = loop.Count();
+        d.dxf.writeHatchLoop1(d.dw, DL_HatchLoopData(n));
+        for (int k = 0; k < n; ++k) {
+            const int j = (k + 1) % n;
+            d.dxf.writeHatchEdge(d.dw, DL_HatchEdgeData(loop.xy[2 * k], loop.xy[2 * k + 1], loop.xy[2 * j],
+                                                        loop.xy[2 * j + 1]));
+            d.extent.Include(loop.xy[2 * k], loop.xy[2 * k + 1]);
+        }
+        d.dxf.writeHatchLoop2(d.dw, DL_HatchLoopData(n));
+    }
+    d.dxf.writeHatch2(d.dw, data, attributes);
+}
+
 using EntityWriter = void (*)(Drawing&, const CadObject&);
 
 // One row per kind of object (CadObject::Kind) the export creates.
@@ -207,6 +403,11 @@ const std::map<QString, EntityWriter>& EntityWriters()
 {
     static const std::map<QString, EntityWriter> table = {
         {QStringLiteral("Line"), WriteLine},
+        {QStringLiteral("Circle"), WriteCircle},
+        {QStringLiteral("Arc"), WriteArc},
+        {QStringLiteral("LWPolyline"), WriteLightPolyline},
+        {QStringLiteral("Polyline3D"), WritePolyline3D},
+        {QStringLiteral("Hatch"), WriteHatch},
     };
     return table;
 }

@@ -19,6 +19,29 @@ def point(v):
     return [float(c) for c in v]
 
 
+def hatch_path(path):
+    if hasattr(path, "edges"):
+        return {"edges": [{"type": type(edge).__name__, "start": point(edge.start), "end": point(edge.end)}
+                          for edge in path.edges]}
+    return {"vertices": [point(v) for v in path.vertices], "closed": path.is_closed}
+
+
+# What the tests check of each kind of entity; angles as the file holds them, in degrees.
+DETAILS = {
+    "LINE": lambda e: {"start": point(e.dxf.start), "end": point(e.dxf.end)},
+    "CIRCLE": lambda e: {"center": point(e.dxf.center), "radius": e.dxf.radius},
+    "ARC": lambda e: {"center": point(e.dxf.center), "radius": e.dxf.radius, "start_angle": e.dxf.start_angle,
+                      "end_angle": e.dxf.end_angle},
+    # x, y, bulge of each vertex
+    "LWPOLYLINE": lambda e: {"points": [point(p) for p in e.get_points("xyb")], "closed": e.closed,
+                             "const_width": e.dxf.get("const_width", 0.0), "plinegen": bool(e.dxf.flags & 128)},
+    "POLYLINE": lambda e: {"is_3d": e.is_3d_polyline, "closed": e.is_closed,
+                           "vertices": [point(v.dxf.location) for v in e.vertices]},
+    "HATCH": lambda e: {"solid": bool(e.dxf.solid_fill), "pattern": e.dxf.pattern_name,
+                        "paths": [hatch_path(p) for p in e.paths]},
+}
+
+
 def main(path):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
@@ -48,9 +71,9 @@ def main(path):
                 "color": e.dxf.get("color", 256)}
         if e.dxf.hasattr("true_color"):
             item["rgb"] = list(ezdxf.colors.int2rgb(e.dxf.true_color))
-        if e.dxftype() == "LINE":
-            item["start"] = point(e.dxf.start)
-            item["end"] = point(e.dxf.end)
+        details = DETAILS.get(e.dxftype())
+        if details:
+            item.update(details(e))
         out["entities"].append(item)
     json.dump(out, sys.stdout, ensure_ascii=False)
 
