@@ -2,6 +2,7 @@
 // assigned, and a frame after that (what every pan, zoom and pointer move costs). The second
 // argument puts a dashed line at every n-th place (0: none): each change of line pattern costs the
 // replay a batch of its own. Needs a display with OpenGL (run under xvfb-run).
+#include "MixedPrimitives.h"
 #include "MyGL.h"
 
 #include <QApplication>
@@ -72,8 +73,32 @@ void BM_FrameAfterCompile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same for 20,000 mixed primitives: arcs and circles are many short pieces each.
+void BM_CompileMixedPrimitives(benchmark::State& state)
+{
+    const glBlockPtr block = MixedPrimitives(static_cast<int>(state.range(0)));
+    TimedView* v = View();
+    for (auto _ : state) {
+        v->setModelSpace(block);
+        v->Compiled();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameMixedPrimitives(benchmark::State& state)
+{
+    TimedView* v = View();
+    v->setModelSpace(MixedPrimitives(static_cast<int>(state.range(0))));
+    v->ZoomAll();
+    for (auto _ : state)
+        v->Frame();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_CompileMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileLines)->Args({50000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAfterCompile)->Args({0, 0})->Args({50000, 0})->Args({50000, 500})->Args({50000, 50})->Unit(benchmark::kMillisecond);
 
