@@ -72,7 +72,9 @@ TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
         const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
         QFile f(saved.path);
         f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        const QByteArray bytes = f.readAll();
+        f.remove();
+        return bytes;
     }();
     EXPECT_TRUE(raw.contains("$DWGCODEPAGE\n  3\nANSI_936\n"));
     EXPECT_TRUE(raw.contains("\n  8\n" + Cp936::FromUnicode(QStringLiteral("图框")) + "\n"));
