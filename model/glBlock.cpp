@@ -8,6 +8,7 @@
 #include "glPLineAlf.h"
 #include "glPointer.h"
 #include "glPolygon.h"
+#include "glText.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -364,6 +365,22 @@ void glBlock::AddPointer(double CenX, double CenY, double Radius, int32_t Color)
 
 // ---- Factories of texts, symbols, break lines and page tags ----
 
+void glBlock::AddText(double insX, double insY, const QString& Text, double Height, double Angle, double FontWH,
+                      int32_t TextType, int32_t Color, int32_t AlignMode, bool LockSize)
+{
+    auto t = std::make_shared<glText>();
+    t->insPtX = insX;
+    t->insPtY = insY;
+    t->Text = Text;
+    t->setHeight(Height);
+    t->Angle = Angle;
+    t->setFontWH(FontWH);
+    t->TextType = TextType;
+    t->lColor = Color;
+    t->AlignMode = AlignMode;
+    t->LockSize = LockSize;
+    Append(t);
+}
 
 // ---- Factories of dimensions and marks ----
 

@@ -110,7 +110,8 @@ public:
     void AddPointer(double CenX, double CenY, double Radius, int32_t Color = -1);
 
     // ---- Factories of texts, symbols, break lines and page tags ----
-
+    void AddText(double insX, double insY, const QString& Text, double Height, double Angle = 0, double FontWH = 0.78,
+                 int32_t TextType = 0, int32_t Color = -1, int32_t AlignMode = 0, bool LockSize = false);
 
     // ---- Factories of dimensions and marks ----
 

@@ -287,9 +287,7 @@ class Builder:
         """Row 1: punctuation and symbols."""
         m, s = self.math, self.symbolic
         dot = lambda x, y, r=350: circle(x, y, r)
-        tilde = arc(3000, 5000, 2000 / math.sqrt(2), math.radians(225), math.radians(315), 6)
-        tilde = tilde + [(x + 4000, 10000 - y) for x, y in tilde[::-1]][1:]
-        tilde = fit([tilde], 1500, 4000, 8500, 5400)[0]
+        tilde = [(1500 + 7000 * i / 16, 4600 + 800 * math.sin(2 * math.pi * i / 16)) for i in range(17)]
         wave = lambda dy: [[(x, y + dy) for x, y in tilde]]
         star = [(5000 + 4300 * math.cos(math.pi / 2 + k * 4 * math.pi / 5),
                  4600 + 4300 * math.sin(math.pi / 2 + k * 4 * math.pi / 5)) for k in range(5)]
@@ -314,9 +312,9 @@ class Builder:
             '～': wave(0),
             '‖': line((4000, 9500), (4000, -500)) + line((6000, 9500), (6000, -500)),
             '…': dot(1700, 800) + dot(5000, 800) + dot(8300, 800),
-            '‘': move(self.roman.latin(',', 3571), dx=6000, dy=9500, s=-1, ox=0, oy=0),
+            '‘': move(self.roman.latin(',', 3571), dx=6000, dy=9000, s=-1),
             '’': move(self.roman.latin(',', 3571), dx=2000, dy=6300),
-            '“': move(self.roman.latin(',', 3571), dx=7200, dy=9500, s=-1) + move(self.roman.latin(',', 3571), dx=9200, dy=9500, s=-1),
+            '“': move(self.roman.latin(',', 3571), dx=7200, dy=9000, s=-1) + move(self.roman.latin(',', 3571), dx=9200, dy=9000, s=-1),
             '”': move(self.roman.latin(',', 3571), dx=1000, dy=6300) + move(self.roman.latin(',', 3571), dx=3000, dy=6300),
             '〔': line((7000, 9500), (5500, 8300), (5500, 700), (7000, -500)),
             '〕': line((3000, 9500), (4500, 8300), (4500, 700), (3000, -500)),
@@ -338,8 +336,8 @@ class Builder:
             '∶': dot(5000, 6500) + dot(5000, 2500),
             '∧': line((1500, 1000), (5000, 8500), (8500, 1000)),
             '∨': line((1500, 8500), (5000, 1000), (8500, 8500)),
-            '∑': self.hershey_wide(m, ';', dy=-1500),
-            '∏': self.hershey_wide(m, ':', dy=-1500),
+            '∑': fit(m.raw(';')[2], 1000, -500, 9000, 9500),
+            '∏': fit(m.raw(':')[2], 1000, -500, 9000, 9500),
             '∪': [[(2000, 9000)] + arc(5000, 4000, 3000, math.pi, 2 * math.pi) + [(8000, 9000)]],
             '∩': [[(2000, 0)] + arc(5000, 5000, 3000, math.pi, 0) + [(8000, 0)]],
             '∈': [arc(6000, 4600, 3500, math.pi / 2, 3 * math.pi / 2)] + line((2500, 4600), (8500, 4600)),
@@ -353,10 +351,10 @@ class Builder:
             '∫': self.hershey_wide(m, 'p'),
             '∮': self.hershey_wide(m, 'p') + circle(5000, 4300, 1400),
             '≡': line((1000, 7000), (9000, 7000)) + line((1000, 4600), (9000, 4600)) + line((1000, 2200), (9000, 2200)),
-            '≌': wave(3000) + line((1000, 4000), (9000, 4000)) + line((1000, 1800), (9000, 1800)),
-            '≈': wave(1300) + wave(-1300),
-            '∽': [[(10000 - x, y) for x, y in tilde]],
-            '∝': self.hershey_wide(m, '~'),
+            '≌': wave(2600) + line((1000, 4000), (9000, 4000)) + line((1000, 1800), (9000, 1800)),
+            '≈': wave(1200) + wave(-1200),
+            '∽': [[(EM - x, y) for x, y in tilde[::-1]]],
+            '∝': self.hershey_wide(m, '^'),
             '≠': line((1000, 6000), (9000, 6000)) + line((1000, 3200), (9000, 3200)) + line((6500, 9000), (3500, 200)),
             '≮': line((8000, 8500), (2000, 4600), (8000, 700)) + line((7000, 9500), (3500, -300)),
             '≯': line((2000, 8500), (8000, 4600), (2000, 700)) + line((6500, 9500), (3000, -300)),
