@@ -1,5 +1,6 @@
 #include "StrokeFont.h"
 
+#include "Cp936.h"
 #include "Notify.h"
 
 #include <QFile>
@@ -83,6 +84,34 @@ StrokeFont::Glyph StrokeFont::GetGlyph(int16_t code) const
     // Check has made sure that k and the n values after it lie inside the data.
     const int16_t n = m_StrokeFontData[size_t(k)];
     return {m_StrokeFontData[size_t(k) + 1], m_StrokeFontData.data() + k + 2, (n - 1) / 3};
+}
+
+std::vector<int16_t> StrokeFont::TextToCodes(const QString& text)
+{
+    std::vector<int16_t> codes;
+    codes.reserve(size_t(text.size()));
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        for (QChar c : text)
+            codes.push_back(static_cast<int16_t>(c.unicode()));
+        return codes;
+    }
+    const QByteArray bytes = Cp936::FromUnicode(text);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead > 0x80 && i + 1 < bytes.size()) {
+            const auto trail = static_cast<unsigned char>(bytes[++i]);
+            codes.push_back(static_cast<int16_t>(static_cast<uint16_t>(lead << 8 | trail)));
+        } else {
+            codes.push_back(static_cast<int16_t>(lead));
+        }
+    }
+    return codes;
 }
 
 bool LoadStrokeFont()

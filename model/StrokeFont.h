@@ -46,6 +46,10 @@ public:
     // without a glyph gets the question mark's.
     Glyph GetGlyph(int16_t code) const;
 
+    // The code page 936 codes of a text as signed 16-bit numbers, one per character; a character
+    // outside the code page gives 63, the question mark.
+    static std::vector<int16_t> TextToCodes(const QString& text);
+
 private:
     static StrokeFont& Instance();
 

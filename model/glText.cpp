@@ -1,6 +1,5 @@
 #include "glText.h"
 
-#include "Cp936.h"
 #include "Geo.h"
 #include "GlApi.h"
 #include "ModToDWG.h"
@@ -27,39 +26,11 @@ const Alignment& AlignmentOf(int32_t mode) { return kAlignments[mode >= 0 && mod
 
 } // namespace
 
-std::vector<int16_t> glText::TextToCodes() const
-{
-    std::vector<int16_t> codes;
-    codes.reserve(size_t(Text.size()));
-    bool ascii = true;
-    for (QChar c : Text)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
-        for (QChar c : Text)
-            codes.push_back(static_cast<int16_t>(c.unicode()));
-        return codes;
-    }
-    const QByteArray bytes = Cp936::FromUnicode(Text);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead > 0x80 && i + 1 < bytes.size()) {
-            const auto trail = static_cast<unsigned char>(bytes[++i]);
-            codes.push_back(static_cast<int16_t>(static_cast<uint16_t>(lead << 8 | trail)));
-        } else {
-            codes.push_back(static_cast<int16_t>(lead));
-        }
-    }
-    return codes;
-}
-
 double glText::GetTextLength() const
 {
     const StrokeFont& font = StrokeFont::Current();
     double length = 0;
-    for (int16_t code : TextToCodes()) {
+    for (int16_t code : StrokeFont::TextToCodes(Text)) {
         const int magnitude = std::abs(int(code));
         if (magnitude >= 300)
             length += 1.0;
@@ -80,7 +51,7 @@ glText::Point2 glText::TextOrigin() const
 
 void glText::Draw(double modX, double modY, double modZ, int32_t)
 {
-    const std::vector<int16_t> codes = TextToCodes();
+    const std::vector<int16_t> codes = StrokeFont::TextToCodes(Text);
     const StrokeFont& font = StrokeFont::Current();
     GlApi& gl = GlApi::Current();
     gl.LineWidth(1);

@@ -4,8 +4,6 @@
 // "Quil_Font", or "Quil_宋体" for text type 3.
 #include "glEntity.h"
 
-#include <vector>
-
 class glText final : public glEntity {
 public:
     // Which point of the text box the insertion point is: 3 x (0 baseline, 1 half height, 2 top)
@@ -48,8 +46,6 @@ private:
     };
     // The left end of the baseline.
     Point2 TextOrigin() const;
-    // The code page 936 codes of Text as signed 16-bit numbers (unmappable characters give 63).
-    std::vector<int16_t> TextToCodes() const;
 
     float m_FontWH = 1.0f;
     float m_Height = 1.0f;
