@@ -285,7 +285,7 @@ class Builder:
     # The rows before the hanzi --------------------------------------------------------------
     def symbols(self):
         """Row 1: punctuation and symbols."""
-        m, s = self.math, self.symbolic
+        m = self.math
         dot = lambda x, y, r=350: circle(x, y, r)
         tilde = [(1500 + 7000 * i / 16, 4600 + 800 * math.sin(2 * math.pi * i / 16)) for i in range(17)]
         wave = lambda dy: [[(x, y + dy) for x, y in tilde]]
@@ -376,7 +376,7 @@ class Builder:
             '￡': line((7500, 7500), (7000, 8400), (5800, 8600), (4500, 8000), (4000, 6500), (4000, 2000), (2500, 0), (7800, 0))
                   + line((2500, 4300), (6500, 4300)),
             '‰': fit(self.roman.latin('%', 8571), 300, 0, 7800, CAP) + circle(8800, 1300, 1100),
-            '§': fit(self.symbolic.raw('u')[2], 3000, -500, 7000, 9500),
+            '§': fit(self.symbolic.raw('i')[2], 3000, -500, 7000, 9500),
             '№': fit(self.roman.latin('N', 7857), 300, 0, 6300, CAP) + circle(8200, 3500, 1400) + line((6800, 800), (9600, 800)),
             '☆': poly(*star),
             '★': hatch(self.star_outline(), 350),
