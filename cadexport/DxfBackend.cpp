@@ -396,6 +396,64 @@ void WriteHatch(Drawing& d, const CadObject& e)
     d.dxf.writeHatch2(d.dw, data, attributes);
 }
 
+// The justification (horizontal, vertical) of each CAD text alignment: 0 left, 1 centre, 2 right;
+// 0 baseline, 1 bottom, 2 middle, 3 top.
+std::pair<int, int> TextJustification(int32_t alignment)
+{
+    static const std::map<int32_t, std::pair<int, int>> table = {
+        {1, {1, 0}},  {2, {2, 0}},  {6, {0, 3}},  {7, {1, 3}},  {8, {2, 3}},
+        {9, {0, 2}},  {10, {1, 2}}, {11, {2, 2}}, {12, {0, 1}}, {13, {1, 1}}, {14, {2, 1}},
+    };
+    auto it = table.find(alignment);
+    return it == table.end() ? std::pair<int, int>{0, 0} : it->second;
+}
+
+// Turns p about base by angle (radians).
+void RotateAbout(double p[3], const std::vector<double>& base, double angle)
+{
+    if (base.size() < 2)
+        return;
+    const double c = std::cos(angle), s = std::sin(angle), dx = p[0] - base[0], dy = p[1] - base[1];
+    p[0] = base[0] + dx * c - dy * s;
+    p[1] = base[1] + dx * s + dy * c;
+}
+
+// A one-line text: placed by its insertion point when left-aligned, else by its alignment point
+// (a CAD program works the insertion point out itself); every Rotate turns both points and adds to
+// the rotation.
+void WriteText(Drawing& d, const CadObject& e)
+{
+    double ip[3], ap[3];
+    if (!Drawing::Point(e, "InsertionPoint", ip))
+        return;
+    const auto [h, v] = TextJustification(e.Property("Alignment").ToLong());
+    const bool aligned = (h != 0 || v != 0) && Drawing::Point(e, "TextAlignmentPoint", ap);
+    if (!aligned)
+        std::copy(ip, ip + 3, ap);
+    double angle = e.Property("Rotation").ToDouble();
+    for (const CadObject::MethodCall& call : e.MethodCalls()) {
+        if (call.method.compare(QLatin1String("Rotate"), Qt::CaseInsensitive) != 0 || call.args.size() < 2)
+            continue;
+        const std::vector<double> base = call.args[0].ToDoubles();
+        const double a = call.args[1].ToDouble();
+        RotateAbout(ip, base, a);
+        RotateAbout(ap, base, a);
+        angle += a;
+    }
+    const double height = e.Property("Height").ToDouble();
+    const double width = e.HasProperty("ScaleFactor") ? e.Property("ScaleFactor").ToDouble() : 1.0;
+    if (!AllFinite({angle, height, width, ip[0], ip[1], ap[0], ap[1]}))
+        return;
+    QString style = e.Property("StyleName").ToString();
+    if (style.isEmpty())
+        style = QStringLiteral("Standard");
+    d.dxf.writeText(d.dw,
+                    DL_TextData(ip[0], ip[1], ip[2], ap[0], ap[1], ap[2], height, width, 0, h, v,
+                                d.Text(e.Property("TextString").ToString()), d.Name(style), angle),
+                    d.Attributes(e));
+    d.extent.Include(aligned ? ap : ip);
+}
+
 using EntityWriter = void (*)(Drawing&, const CadObject&);
 
 // One row per kind of object (CadObject::Kind) the export creates.
@@ -408,6 +466,7 @@ const std::map<QString, EntityWriter>& EntityWriters()
         {QStringLiteral("LWPolyline"), WriteLightPolyline},
         {QStringLiteral("Polyline3D"), WritePolyline3D},
         {QStringLiteral("Hatch"), WriteHatch},
+        {QStringLiteral("Text"), WriteText},
     };
     return table;
 }

@@ -6,6 +6,10 @@
 #include "StrokeFont.h"
 #include "glBlock.h"
 
+#include "DxfReadBack.h"
+
+#include <QFile>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -264,4 +268,49 @@ TEST_F(glTextTest, ExportGoesOnPastRefusedStepsAndAddsAMissingLayer)
     EXPECT_EQ(calls.filter("Layers.Add").size(), 1);
     EXPECT_EQ(calls.filter(QStringLiteral("Text.Layer = \"附注\"")).size(), 3); // refused, retried, found
     EXPECT_EQ(e.session->Log().filter("Rotate").size(), 2);
+}
+
+// Texts come back from the written file with their styles, alignments and Chinese content.
+TEST_F(glTextTest, DxfReadBack)
+{
+    ModToDWG::UseSession(CadSession::Create());
+    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
+    glBlock b;
+    b.SetCurLayer(QStringLiteral("标注"));
+    b.AddText(10, 20, QStringLiteral("盖梁宽度 1:100 &25"), 3.5, Geo::HALF_PI, 0.78, 0, 0xFF, 4);
+    b.SetCurLayer("0");
+    b.AddText(-5, 7, QStringLiteral("立面"), 5, 0, 0.7, 3);
+    b.ToDWG();
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    ModToDWG::ReleaseAcadSession();
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
+    QFile::remove(saved.path);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
+    EXPECT_TRUE(dxf["styles"].toObject().contains(QStringLiteral("Quil_宋体")));
+
+    QJsonArray texts;
+    for (const QJsonValue& e : dxf["entities"].toArray())
+        if (e["type"] == "TEXT")
+            texts.append(e);
+    ASSERT_EQ(texts.size(), 2);
+    const QJsonObject centred = texts[0].toObject(), left = texts[1].toObject();
+    EXPECT_EQ(centred["text"].toString(), QStringLiteral("盖梁宽度 1:100 &25"));
+    EXPECT_EQ(centred["style"].toString(), "Quil_Font");
+    EXPECT_EQ(centred["layer"].toString(), QStringLiteral("标注"));
+    EXPECT_EQ(centred["color"].toInt(), 1);
+    EXPECT_NEAR(centred["rotation"].toDouble(), 90, 1e-9);
+    EXPECT_NEAR(centred["height"].toDouble(), 3.5, 1e-9);
+    EXPECT_NEAR(centred["width"].toDouble(), 0.78, 1e-6);
+    EXPECT_EQ(std::make_pair(centred["halign"].toInt(), centred["valign"].toInt()), std::make_pair(1, 2));
+    EXPECT_EQ(centred["align_point"].toArray(), (QJsonArray{10, 20, 0}));
+
+    EXPECT_EQ(left["text"].toString(), QStringLiteral("立面"));
+    EXPECT_EQ(left["style"].toString(), QStringLiteral("Quil_宋体"));
+    EXPECT_EQ(left["insert"].toArray(), (QJsonArray{-5, 7, 0}));
+    EXPECT_EQ(std::make_pair(left["halign"].toInt(), left["valign"].toInt()), std::make_pair(0, 0));
+    EXPECT_NEAR(left["rotation"].toDouble(), 0, 1e-12);
+    EXPECT_NEAR(left["width"].toDouble(), 0.7, 1e-6);
 }

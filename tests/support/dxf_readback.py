@@ -39,6 +39,11 @@ DETAILS = {
                            "vertices": [point(v.dxf.location) for v in e.vertices]},
     "HATCH": lambda e: {"solid": bool(e.dxf.solid_fill), "pattern": e.dxf.pattern_name,
                         "paths": [hatch_path(p) for p in e.paths]},
+    # halign 0 left, 1 centre, 2 right; valign 0 baseline, 1 bottom, 2 middle, 3 top
+    "TEXT": lambda e: {"text": e.dxf.text, "style": name(e.dxf.style), "insert": point(e.dxf.insert),
+                       "align_point": point(e.dxf.align_point) if e.dxf.hasattr("align_point") else None,
+                       "height": e.dxf.height, "rotation": e.dxf.rotation, "width": e.dxf.width,
+                       "halign": e.dxf.halign, "valign": e.dxf.valign},
 }
 
 
