@@ -9,6 +9,7 @@
 #include "glPointer.h"
 #include "glPolygon.h"
 #include "glText.h"
+#include "Numbers.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -380,6 +381,33 @@ void glBlock::AddText(double insX, double insY, const QString& Text, double Heig
     t->AlignMode = AlignMode;
     t->LockSize = LockSize;
     Append(t);
+}
+
+void glBlock::AddFrameTag(double insPtX, double insPtY, int32_t PageNO, int32_t PageNum, double ScaleX, double ScaleY)
+{
+    const double x = insPtX, y = insPtY;
+    auto line = [&](double x1, double y1, double x2, double y2) { AddLine(x1, y1, x2, y2, 0xFF00, 1, 0); };
+    auto text = [&](double tx, double ty, const QString& s) { AddText(tx, ty, s, 4, 0, 0.78, 0, -1, 4, false); };
+    const bool scales = !(ScaleX == 0 && ScaleY == 0);
+    if (!scales) {
+        line(x - 40, y, x - 40, y - 8);
+        line(x - 20, y, x - 20, y - 8);
+        line(x, y - 8, x - 40, y - 8);
+    } else {
+        line(x - 40, y, x - 40, y - 24);
+        line(x - 40, y - 8, x, y - 8);
+        line(x - 40, y - 16, x, y - 16);
+        line(x - 40, y - 24, x, y - 24);
+        line(x - 20, y, x - 20, y - 8);
+        line(x - 20, y - 16, x - 20, y - 24);
+    }
+    text(x - 30, y - 4, QStringLiteral("第 %1 页").arg(PageNO));
+    text(x - 10, y - 4, QStringLiteral("共 %1 页").arg(PageNum));
+    if (scales) {
+        text(x - 20, y - 12, QStringLiteral("比例尺"));
+        text(x - 30, y - 20, QStringLiteral("水平1:") + Numbers::ToText(ScaleX));
+        text(x - 10, y - 20, QStringLiteral("垂直1:") + Numbers::ToText(ScaleY));
+    }
 }
 
 // ---- Factories of dimensions and marks ----

@@ -112,6 +112,10 @@ public:
     // ---- Factories of texts, symbols, break lines and page tags ----
     void AddText(double insX, double insY, const QString& Text, double Height, double Angle = 0, double FontWH = 0.78,
                  int32_t TextType = 0, int32_t Color = -1, int32_t AlignMode = 0, bool LockSize = false);
+    // The page tag hanging down and to the left from a sheet's top-right corner (insPtX, insPtY):
+    // "第 n 页" and "共 n 页", with a third row of scales unless both scales are 0.
+    void AddFrameTag(double insPtX, double insPtY, int32_t PageNO, int32_t PageNum, double ScaleX = 0,
+                     double ScaleY = 0);
 
     // ---- Factories of dimensions and marks ----
 
