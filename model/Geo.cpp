@@ -4,9 +4,11 @@
 #include "GlApi.h"
 #include "Notify.h"
 #include "glDimStyle.h"
+#include "glPLine.h"
 
 #include <QFile>
 #include <cmath>
+#include <map>
 
 namespace Geo {
 
@@ -219,6 +221,70 @@ QStringList ReadTextLines(const QString& path, bool showMsg)
     if (lines.isEmpty() || lines.size() > kMaxLines)
         return fail();
     return lines;
+}
+
+namespace {
+
+// The unit symbols: vertices (x, y, bulge) with the base line at y = 0 and the top at y = 1.
+using SymbolTable = std::map<QString, std::vector<double>>;
+
+std::vector<double> Vertices(std::initializer_list<std::pair<double, double>> xy)
+{
+    std::vector<double> v;
+    for (auto [x, y] : xy)
+        v.insert(v.end(), {x, y, 0});
+    return v;
+}
+
+std::vector<double> Join(std::vector<double> head, const std::vector<double>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+const SymbolTable& Symbols()
+{
+    static const SymbolTable table = [] {
+        SymbolTable t;
+        t["R1"] = Vertices({{0.5529, 0}, {0.3, 0}, {0.4265, 0}, {0.4265, 1}, {0.5529, 1}, {0.3, 1}});
+        t["R2"] = Vertices({{0.3, 0}, {0.6519, 0}, {0.5529, 0}, {0.5529, 1}, {0.6519, 1}, {0.3, 1}, {0.399, 1},
+                            {0.399, 0}});
+        t["R3"] = Vertices({{0.2, 0}, {0.7059, 0}, {0.5959, 0}, {0.5959, 1}, {0.7059, 1}, {0.2, 1}, {0.321, 1},
+                            {0.321, 0}, {0.4529, 0}, {0.4529, 1}});
+        t["R4"] = Vertices({{0.2, 0}, {0.321, 0}, {0.244, 0}, {0.244, 1}, {0.189, 1}, {0.332, 1}, {0.244, 1},
+                            {0.5079, 0}, {0.4199, 0}, {0.6289, 0}, {0.5079, 0}, {0.6289, 1}, {0.5739, 1},
+                            {0.7279, 1}});
+        t["R5"] = Vertices({{0.112, 1}, {0.299, 1}, {0.2264, 0.9904}, {0.365, 0}, {0.2, 0}, {0.5299, 0}, {0.365, 0},
+                            {0.5035, 0.9904}, {0.4309, 1}, {0.6179, 1}});
+        // VI to VIII share the V drawn a little to the left.
+        const std::vector<double> v = Vertices({{-0.088, 1}, {0.099, 1}, {0.0264, 0.9904}, {0.165, 0}, {0, 0},
+                                                {0.3299, 0}, {0.165, 0}, {0.3035, 0.9904}, {0.2309, 1}});
+        t["R6"] = Join(v, Vertices({{0.6708, 1}, {0.5444, 1}, {0.5444, 0}, {0.4179, 0}, {0.6708, 0}}));
+        t["R7"] = Join(v, Vertices({{0.7698, 1}, {0.5169, 1}, {0.5169, 0}, {0.4179, 0}, {0.7698, 0}, {0.6708, 0},
+                                    {0.6708, 1}}));
+        t["R8"] = Join(v, Vertices({{0.9238, 1}, {0.5389, 1}, {0.5389, 0}, {0.4179, 0}, {0.9238, 0}, {0.6708, 0},
+                                    {0.6708, 1}, {0.8138, 1}, {0.8138, 0}}));
+        t["R9"] = Vertices({{0.7481, 0}, {0, 0}, {0.1265, 0}, {0.1265, 1}, {0, 1}, {0.7481, 1}, {0.3188, 1},
+                            {0.6822, 0}, {0.3188, 0}, {0.6822, 1}});
+        t["R10"] = Vertices({{0.2, 1}, {0.6293, 1}, {0.2659, 0}, {0.2, 0}, {0.6952, 0}, {0.6293, 0}, {0.2659, 1},
+                             {0.6952, 1}});
+        // A stem down to a circle drawn as two half circles, and on to the base.
+        t["GJ1"] = {0.3331, 1, 0, 0.3331, 0.2288, 1, 0.3331, 0.813, 1, 0.3331, 0.2288, 0, 0.3331, 0, 0};
+        t["GJ2"] = Join(t["GJ1"], Vertices({{0, 0}, {0.6662, 0}}));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<glPLine> MakeSymbol(double x, double y, double size, double angle, const QString& name)
+{
+    auto it = Symbols().find(name.toUpper());
+    auto symbol = std::make_shared<glPLine>();
+    symbol->setPts(it == Symbols().end() ? std::vector<double>{0, 0, 0, 0} : it->second);
+    symbol->Change(0, 0, x, y, angle, size);
+    return symbol;
 }
 
 } // namespace Geo

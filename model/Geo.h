@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class glPLine;
 
 namespace Geo {
 
@@ -52,5 +55,11 @@ int32_t KeyHash(const QString& key);
 // The lines of a code page 936 text file; one empty line when it is missing or unreadable, with
 // the message "文件:<path>不存在!" when showMsg is set.
 QStringList ReadTextLines(const QString& path, bool showMsg);
+
+// A new polyline holding the named unit symbol ("R1" to "R10", the Roman numerals I to X with
+// serifs; "GJ1", "GJ2", the reinforcement marks; any case), scaled by size about its origin,
+// turned by angle and placed with its origin at (x, y). A name it does not know gives a polyline
+// of one vertex at (x, y), which draws nothing.
+std::shared_ptr<glPLine> MakeSymbol(double x, double y, double size, double angle, const QString& name);
 
 } // namespace Geo

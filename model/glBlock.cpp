@@ -1,5 +1,6 @@
 #include "glBlock.h"
 
+#include "Geo.h"
 #include "GlApi.h"
 #include "glArc.h"
 #include "glArcGeo.h"
@@ -381,6 +382,30 @@ void glBlock::AddText(double insX, double insY, const QString& Text, double Heig
     t->AlignMode = AlignMode;
     t->LockSize = LockSize;
     Append(t);
+}
+
+void glBlock::AddSymbol(double insPtX, double insPtY, double Height, double Angle, const QString& Text, int16_t lColor)
+{
+    auto symbol = Geo::MakeSymbol(insPtX, insPtY, Height, Angle, Text);
+    symbol->lColor = lColor;
+    Append(symbol);
+}
+
+void glBlock::AddBreakLine(double sPtX, double sPtY, double ePtX, double ePtY, double, double Size, double lColor)
+{
+    const double L = Geo::Distance2D(sPtX, sPtY, ePtX, ePtY);
+    const double S = Size;
+    // The zigzag is point-symmetric, so the direction need only be known up to a half turn.
+    double a;
+    if (ePtX == sPtX)
+        a = ePtY < sPtY ? 3 * Geo::PI / 2 : Geo::PI / 2;
+    else
+        a = std::atan((ePtY - sPtY) / (ePtX - sPtX));
+    auto line = std::make_shared<glPLine>();
+    line->setPts({-L / 2, 0, 0, -S / 2, 0, 0, -0.7 * S, 0.5 * S, 0, 0.7 * S, -0.5 * S, 0, S / 2, 0, 0, L / 2, 0, 0});
+    line->lColor = Numbers::RoundToLong(lColor);
+    line->Change(0, 0, (sPtX + ePtX) / 2, (sPtY + ePtY) / 2, a, 1);
+    Append(line);
 }
 
 void glBlock::AddFrameTag(double insPtX, double insPtY, int32_t PageNO, int32_t PageNum, double ScaleX, double ScaleY)

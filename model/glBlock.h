@@ -112,6 +112,13 @@ public:
     // ---- Factories of texts, symbols, break lines and page tags ----
     void AddText(double insX, double insY, const QString& Text, double Height, double Angle = 0, double FontWH = 0.78,
                  int32_t TextType = 0, int32_t Color = -1, int32_t AlignMode = 0, bool LockSize = false);
+    // The named unit symbol of Geo::MakeSymbol, Height high, turned by Angle.
+    void AddSymbol(double insPtX, double insPtY, double Height, double Angle, const QString& Text = QStringLiteral("R1"),
+                   int16_t lColor = -1);
+    // The segment from (sPtX, sPtY) to (ePtX, ePtY) with a break-line zigzag of size Size at its
+    // midpoint; lColor is rounded to a whole colour. Pos is accepted and not used.
+    void AddBreakLine(double sPtX, double sPtY, double ePtX, double ePtY, double Pos = 0.5, double Size = 6,
+                      double lColor = 255);
     // The page tag hanging down and to the left from a sheet's top-right corner (insPtX, insPtY):
     // "第 n 页" and "共 n 页", with a third row of scales unless both scales are 0.
     void AddFrameTag(double insPtX, double insPtY, int32_t PageNO, int32_t PageNum, double ScaleX = 0,
