@@ -128,6 +128,12 @@ public:
 
 
     // ---- Factories of frames, titles, section marks and tables ----
+    // These create annotation entities and are defined in the annotation library: a program that
+    // calls them links velmora_annotation.
+
+    // A view title centred on (insPtX, insPtY); "&1&" in the title shows the symbol pair I - I,
+    // an empty ScaleText no scale text.
+    void AddCrossSectionName(double insPtX, double insPtY, const QString& TitleText, const QString& ScaleText);
 
 
     // Exports every entity in order, letting pending window events run after each one. It walks a
