@@ -2,6 +2,7 @@
 
 #include "Geo.h"
 #include "GlApi.h"
+#include "Numbers.h"
 #include "glArc.h"
 #include "glArcGeo.h"
 #include "glCircle.h"
@@ -10,7 +11,6 @@
 #include "glPointer.h"
 #include "glPolygon.h"
 #include "glText.h"
-#include "Numbers.h"
 
 #include <QCoreApplication>
 #include <cmath>

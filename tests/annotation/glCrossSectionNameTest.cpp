@@ -1,5 +1,6 @@
 #include "glCrossSectionName.h"
 
+#include "DxfReadBack.h"
 #include "GlRecorder.h"
 #include "Numbers.h"
 #include "RecordedExport.h"
@@ -7,6 +8,8 @@
 #include "glBlock.h"
 #include "glDimStyle.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -239,4 +242,48 @@ TEST_F(glCrossSectionNameTest, DrawsTextsSymbolsAndUnderlinesAtThePrimitivesDept
     const QStringList moves = lines.filter("Translatef(");
     EXPECT_EQ(moves.last(), "Translatef(" + Numbers::ToText(Numbers::Round(W / 2 + 2.5 * G, 4)) + ", 2, -7)");
     EXPECT_GT(rec.Primitives(GlApi::LINE_STRIP).size(), 10u); // the glyphs and the two numerals
+}
+
+// The title as a CAD program reads it back: its texts, the numerals, the dash and the underlines.
+TEST_F(glCrossSectionNameTest, DxfReadBack)
+{
+    ModToDWG::UseSession(CadSession::Create());
+    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
+    glBlock b;
+    b.SetCurLayer(QStringLiteral("附注"));
+    b.AddCrossSectionName(100, 50, QStringLiteral("立面&2&"), "1:50");
+    b.ToDWG();
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    ModToDWG::ReleaseAcadSession();
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
+    QFile::remove(saved.path);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
+
+    QStringList kinds, texts;
+    std::vector<QJsonObject> polylines;
+    for (const QJsonValue& v : dxf["entities"].toArray()) {
+        const QJsonObject e = v.toObject();
+        kinds << e["type"].toString();
+        EXPECT_EQ(e["layer"].toString(), QStringLiteral("附注"));
+        if (e["type"] == "TEXT")
+            texts << e["text"].toString() + "|" + e["style"].toString();
+        if (e["type"] == "LWPOLYLINE")
+            polylines.push_back(e);
+    }
+    EXPECT_EQ(kinds, QStringList({"TEXT", "LWPOLYLINE", "LWPOLYLINE", "LINE", "LWPOLYLINE", "LWPOLYLINE", "TEXT"}));
+    EXPECT_EQ(texts, QStringList({QStringLiteral("立面    |Quil_Font"), "1:50|Quil_Font"}));
+    ASSERT_EQ(polylines.size(), 4u);
+    EXPECT_EQ(polylines[0]["points"].toArray().size(), 8); // II
+    const QJsonObject thick = polylines[2], thin = polylines[3];
+    EXPECT_EQ(thick["color"].toInt(), 3);
+    EXPECT_DOUBLE_EQ(thick["const_width"].toDouble(), 0.5 * G);
+    EXPECT_EQ(thin["color"].toInt(), 1);
+    EXPECT_DOUBLE_EQ(thin["const_width"].toDouble(), 0);
+    const double W = (2 * kWide + 4 * kNarrow) * G;
+    EXPECT_NEAR(thin["points"].toArray()[0].toArray()[0].toDouble(), 100 - W / 2, 1e-9);
+    EXPECT_NEAR(thin["points"].toArray()[1].toArray()[0].toDouble(), 100 + W / 2, 1e-9);
+    EXPECT_NEAR(thin["points"].toArray()[1].toArray()[1].toDouble(), 50 - G, 1e-9);
 }
