@@ -88,6 +88,8 @@ const ReadCase kReadCases[] = {
     {"12cm", 12, std::nullopt},
     {"\t\n7", 7, 7},
     {"1 2", 1, std::nullopt},
+    {".", 0, std::nullopt},
+    {"１２", 0, std::nullopt}, // full-width digits, as a Chinese input method types them
 };
 
 void CheckAllRules()
