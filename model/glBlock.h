@@ -125,7 +125,15 @@ public:
                      double ScaleY = 0);
 
     // ---- Factories of dimensions and marks ----
+    // The classes they create belong to the annotation layer, which defines these members
+    // (annotation/glBlockDimFactories.cpp); a caller links velmora_annotation. PickName becomes the
+    // entity's Pitch: -1 links it to no parameter.
 
+    // A linear dimension from sPt to ePt, its dimension line Dimdist (style units) on the right of
+    // that direction; TwistAngle in degrees.
+    void AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist,
+                      const QString& Value = QString(), int32_t PickName = -1, double TwistAngle = 0,
+                      const QString& Prefix = QString(), const QString& Suffix = QString(), bool ShrinkLine = false);
 
     // ---- Factories of frames, titles, section marks and tables ----
     // These create annotation entities and are defined in the annotation library: a program that
