@@ -1,6 +1,7 @@
 // The block's factories of dimensions: each creates the entity, sets it up from its arguments in
 // the stated order, gives it the block's current layer and appends it without a key.
 #include "glBlock.h"
+#include "glDimDiametric.h"
 #include "glDimLinear.h"
 
 void glBlock::AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist, const QString& Value,
@@ -19,5 +20,20 @@ void glBlock::AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, d
     d->Prefix = Prefix;
     d->Suffix = Suffix;
     d->ShrinkLine = ShrinkLine;
+    Append(d);
+}
+
+void glBlock::AddDimDiametric(double cPtX, double cPtY, double Radius, double Angle, const QString& Value,
+                              int32_t PickName, const QString& Prefix, const QString& Suffix)
+{
+    auto d = std::make_shared<glDimDiametric>();
+    d->cPtX = cPtX;
+    d->cPtY = cPtY;
+    d->Radius = Radius;
+    d->Value = Value;
+    d->Angle = Angle;
+    d->setPitch(PickName);
+    d->Prefix = Prefix;
+    d->Suffix = Suffix;
     Append(d);
 }

@@ -3,6 +3,7 @@
 #include "Geo.h"
 #include "ModToDWG.h"
 #include "glDimStyle.h"
+#include "glLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,8 +185,16 @@ void glDimLinear::ToDWGExploded()
     using namespace ModToDWG;
     const auto style = glDimStyle::Current();
     const DimConventions::Parts parts = Geometry();
-    for (const DimConventions::Segment& s : parts.lines)
-        Finish(Create(QStringLiteral("AddLine"), {Point(s.x1, s.y1), Point(s.x2, s.y2)}), style->lColor, 0, Layer());
+    glLine line;
+    line.setLayer(Layer());
+    line.lColor = style->lColor;
+    for (const DimConventions::Segment& s : parts.lines) {
+        line.setsPtX(s.x1);
+        line.setsPtY(s.y1);
+        line.setePtX(s.x2);
+        line.setePtY(s.y2);
+        line.ToDWG();
+    }
     // Each arrow and the text go out on their own: a drawing without the arrow block still gets
     // the measurement.
     const double size = style->ArrowHeadSize * style->GlobalScale;

@@ -134,6 +134,9 @@ public:
     void AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist,
                       const QString& Value = QString(), int32_t PickName = -1, double TwistAngle = 0,
                       const QString& Prefix = QString(), const QString& Suffix = QString(), bool ShrinkLine = false);
+    // A diameter dimension of the circle (cPtX, cPtY, Radius), its line at Angle degrees.
+    void AddDimDiametric(double cPtX, double cPtY, double Radius, double Angle = 45, const QString& Value = QString(),
+                         int32_t PickName = -1, const QString& Prefix = QString(), const QString& Suffix = QString());
 
     // ---- Factories of frames, titles, section marks and tables ----
     // These create annotation entities and are defined in the annotation library: a program that

@@ -29,6 +29,7 @@ const std::vector<Creator>& Creators()
         {"AddText", "Text", 3, {"TextString", "InsertionPoint", "Height"}},
         {"AddDimAligned", "DimAligned", 3, {"ExtLine1Point", "ExtLine2Point", "TextPosition"}},
         {"AddDim3PointAngular", "DimAngular", 4, {"AngleVertex", "FirstEndPoint", "SecondEndPoint", "TextPoint"}},
+        {"AddDimDiametric", "DimDiametric", 3, {"ChordPoint", "FarChordPoint", "LeaderLength"}},
         {"InsertBlock", "BlockReference", 6,
          {"InsertionPoint", "Name", "XScaleFactor", "YScaleFactor", "ZScaleFactor", "Rotation"}},
     };
