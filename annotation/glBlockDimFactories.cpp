@@ -3,6 +3,7 @@
 #include "glBlock.h"
 #include "glDimDiametric.h"
 #include "glDimLinear.h"
+#include "glDimText.h"
 
 void glBlock::AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist, const QString& Value,
                            int32_t PickName, double TwistAngle, const QString& Prefix, const QString& Suffix,
@@ -36,4 +37,22 @@ void glBlock::AddDimDiametric(double cPtX, double cPtY, double Radius, double An
     d->Prefix = Prefix;
     d->Suffix = Suffix;
     Append(d);
+}
+
+void glBlock::AddDimText(double insPtX, double insPtY, const QString& Text, double Angle, int32_t Color,
+                         int32_t AlignMode, double ScaleValue, int32_t PickName, const QString& Prefix,
+                         const QString& Suffix)
+{
+    auto t = std::make_shared<glDimText>();
+    t->insPtX = insPtX;
+    t->insPtY = insPtY;
+    t->Angle = Angle;
+    t->Text = Text;
+    t->ScaleValue = ScaleValue;
+    t->AlignMode = AlignMode;
+    t->setPitch(PickName);
+    t->lColor = Color;
+    t->Prefix = Prefix;
+    t->Suffix = Suffix;
+    Append(t);
 }

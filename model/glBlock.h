@@ -137,6 +137,10 @@ public:
     // A diameter dimension of the circle (cPtX, cPtY, Radius), its line at Angle degrees.
     void AddDimDiametric(double cPtX, double cPtY, double Radius, double Angle = 45, const QString& Value = QString(),
                          int32_t PickName = -1, const QString& Prefix = QString(), const QString& Suffix = QString());
+    // A text at the style's text height times ScaleValue, turned by Angle (radians).
+    void AddDimText(double insPtX, double insPtY, const QString& Text, double Angle, int32_t Color = -1,
+                    int32_t AlignMode = 0, double ScaleValue = 1, int32_t PickName = -1,
+                    const QString& Prefix = QString(), const QString& Suffix = QString());
 
     // ---- Factories of frames, titles, section marks and tables ----
     // These create annotation entities and are defined in the annotation library: a program that
