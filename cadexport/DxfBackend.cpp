@@ -1,6 +1,7 @@
 #include "DxfBackend.h"
 
 #include "Cp936.h"
+#include "Numbers.h"
 
 #include <QHash>
 #include <QSaveFile>
@@ -141,6 +142,45 @@ bool AllFinite(const std::vector<double>& values)
             return false;
     return true;
 }
+struct XY {
+    double x, y;
+};
+
+// How dimensions look in this drawing: the settings of its dimension style that a CAD program
+// draws them with. Lengths are in style units, multiplied by each dimension's scale factor.
+struct DimSettings {
+    enum class Arrow { OneSided, Filled, Oblique };
+    Arrow arrow = Arrow::Filled;
+    int lineColour = 0, extColour = 0, textColour = 0; // colour numbers; 0 takes the dimension's
+    double textHeight = 0, arrowSize = 0, extOffset = 0, extBeyond = 0, gap = 0;
+};
+
+// What a dimension looks like: the contents of the anonymous block that goes with it.
+struct DimLook {
+    struct Line {
+        XY a, b;
+        int colour;
+    };
+    struct Solid {
+        XY a, b, c;
+        int colour;
+    };
+    struct Arc {
+        XY centre;
+        double radius, start, end; // degrees, counter-clockwise
+        int colour;
+    };
+    struct Label {
+        QString text;
+        XY centre;
+        double height, angle; // angle in radians
+        int colour;
+    };
+    std::vector<Line> lines;
+    std::vector<Solid> solids;
+    std::vector<Arc> arcs;
+    std::vector<Label> labels;
+};
 
 // What every entity writer works with.
 class Drawing {
@@ -150,6 +190,21 @@ public:
     DL_Dxf& dxf;
     BufferWriter& dw;
     Extent extent;
+    DimSettings dim;
+
+    struct GeometryBlock {
+        std::string name;
+        unsigned long handle; // of its block record
+        DimLook look;
+    };
+    std::vector<GeometryBlock> geometryBlocks;
+
+    // Keeps the look of a dimension as a new anonymous block ("*D1", "*D2" ...) and gives its name.
+    const std::string& AddGeometryBlock(DimLook look)
+    {
+        geometryBlocks.push_back({"*D" + std::to_string(geometryBlocks.size() + 1), dw.Reserve(), std::move(look)});
+        return geometryBlocks.back().name;
+    }
 
     // Text in code page 936; a character outside it is written as \U+XXXX, which CAD programs
     // decode, so that no character is lost.
@@ -453,6 +508,11 @@ void WriteText(Drawing& d, const CadObject& e)
                     d.Attributes(e));
     d.extent.Include(aligned ? ap : ip);
 }
+// Dimensions and the blocks the export inserts; below, with the dimension style they use.
+void WriteDimAligned(Drawing& d, const CadObject& e);
+void WriteDimAngular(Drawing& d, const CadObject& e);
+void WriteDimDiametric(Drawing& d, const CadObject& e);
+void WriteBlockReference(Drawing& d, const CadObject& e);
 
 using EntityWriter = void (*)(Drawing&, const CadObject&);
 
@@ -467,6 +527,10 @@ const std::map<QString, EntityWriter>& EntityWriters()
         {QStringLiteral("Polyline3D"), WritePolyline3D},
         {QStringLiteral("Hatch"), WriteHatch},
         {QStringLiteral("Text"), WriteText},
+        {QStringLiteral("DimAligned"), WriteDimAligned},
+        {QStringLiteral("DimAngular"), WriteDimAngular},
+        {QStringLiteral("DimDiametric"), WriteDimDiametric},
+        {QStringLiteral("BlockReference"), WriteBlockReference},
     };
     return table;
 }
@@ -560,13 +624,24 @@ const std::vector<DimVariable>& DimVariables()
     return table;
 }
 
-// The metric dimension style a new drawing starts with (arrow 2.5, extension offset 0.625,
-// extension 1.25, gap 0.625, text 2.5); the export's variables replace what they name.
+// The dimension style a new drawing starts with: the program's own dimension sizes (arrow 1.8,
+// extension offset 4.32, extension beyond the line 1, gap 0.5, text 2.75), so that a dimension a
+// CAD program draws from its definition looks as it does in the program's view. The export's
+// variables replace what they name.
+enum StyleCode { kArrowSize = 41, kExtOffset = 42, kExtBeyond = 44, kGap = 147, kTextHeight = 140 };
 const std::vector<std::pair<int, double>>& MetricDimStyle()
 {
     static const std::vector<std::pair<int, double>> table = {
-        {41, 2.5}, {42, 0.625}, {44, 1.25}, {147, 0.625}, {140, 2.5}};
+        {kArrowSize, 1.8}, {kExtOffset, 4.32}, {kExtBeyond, 1}, {kGap, 0.5}, {kTextHeight, 2.75}};
     return table;
+}
+
+double TemplateDimValue(int code)
+{
+    for (auto [c, value] : MetricDimStyle())
+        if (c == code)
+            return value;
+    return 0;
 }
 
 const char* const kDimStyleName = "Standard";
@@ -576,6 +651,368 @@ QString ArrowBlock(const CadValue& v)
 {
     const QString name = v.ToString().trimmed();
     return name == QLatin1String("\"\"") ? QString() : name;
+}
+
+// ---- Dimensions ----
+//
+// A dimension is written as CAD programs keep one: the DIMENSION entity with its definition
+// points, its measurement, its text and its overrides of the dimension style, and an anonymous
+// block with what it looks like (lines, arrow heads, text) drawn from those points and the
+// drawing's dimension settings, as a CAD program draws it. A reader that does not recompute
+// dimensions shows the block.
+
+XY operator+(XY a, XY b) { return {a.x + b.x, a.y + b.y}; }
+XY operator-(XY a, XY b) { return {a.x - b.x, a.y - b.y}; }
+XY operator*(XY a, double k) { return {a.x * k, a.y * k}; }
+double Dot(XY a, XY b) { return a.x * b.x + a.y * b.y; }
+double Length(XY a) { return std::hypot(a.x, a.y); }
+XY Towards(double angle) { return {std::cos(angle), std::sin(angle)}; }
+double Sign(double v) { return (v > 0) - (v < 0); }
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The direction from `a` to `b` between -pi/2 (exclusive) and 3pi/2; pi/2 for equal points.
+double Direction(XY a, XY b)
+{
+    if (a.x == b.x && a.y == b.y)
+        return kPi / 2;
+    double angle = std::atan2(b.y - a.y, b.x - a.x);
+    if (angle <= -kPi / 2)
+        angle += 2 * kPi;
+    return angle;
+}
+
+// A direction brought into 0 to under 2pi.
+double OneTurn(double angle)
+{
+    double r = std::fmod(angle, 2 * kPi);
+    return r < 0 ? r + 2 * kPi : r;
+}
+
+// The angle a text along a line of direction `angle` is written at, so that it reads from left
+// to right and a vertical one upwards.
+double Readable(double angle) { return (angle >= 1.5708 && angle <= 4.7124) ? angle + kPi : angle; }
+
+bool PointOf(const CadObject& e, const char* name, XY& p)
+{
+    double v[3];
+    if (!Drawing::Point(e, name, v))
+        return false;
+    p = {v[0], v[1]};
+    return true;
+}
+
+// The arrow head of the drawing's arrow style with its tip at `tip`, pointing along `angle`.
+void AddArrow(DimLook& look, const DimSettings& s, XY tip, double angle, double size)
+{
+    const double c = std::cos(angle) * size, sn = std::sin(angle) * size;
+    auto at = [&](double x, double y) { return XY{tip.x + x * c - y * sn, tip.y + x * sn + y * c}; };
+    switch (s.arrow) {
+    case DimSettings::Arrow::OneSided:
+        look.solids.push_back({at(0, 0), at(-0.965926, 0), at(-0.965926, -0.258819), s.lineColour});
+        break;
+    case DimSettings::Arrow::Filled:
+        look.solids.push_back({at(0, 0), at(-0.965926, 0.18), at(-0.965926, -0.18), s.lineColour});
+        break;
+    case DimSettings::Arrow::Oblique:
+        look.lines.push_back({at(0.5, 0.5), at(-0.5, -0.5), s.lineColour});
+        break;
+    }
+}
+
+// What the dimension's own properties change of the drawing's settings.
+struct DimOverrides {
+    double scale = 1;
+    double gap;
+    bool above = false; // text above the dimension line, else centred on its position
+};
+
+DimOverrides Overrides(const Drawing& d, const CadObject& e)
+{
+    DimOverrides o;
+    if (e.HasProperty("ScaleFactor") && std::isfinite(e.Property("ScaleFactor").ToDouble()) &&
+        e.Property("ScaleFactor").ToDouble() > 0)
+        o.scale = e.Property("ScaleFactor").ToDouble();
+    o.gap = e.HasProperty("TextGap") ? e.Property("TextGap").ToDouble() : d.dim.gap;
+    o.above = e.HasProperty("VerticalTextPosition") && e.Property("VerticalTextPosition").ToLong() == 1;
+    return o;
+}
+
+// The text a dimension shows: its override, or the measurement.
+QString ShownText(const CadObject& e, const QString& measured)
+{
+    const QString text = e.Property("TextOverride").ToString();
+    return text.isEmpty() ? measured : text;
+}
+
+// The overrides of the dimension style that a dimension carries, as extended data of the
+// application "ACAD", the way CAD programs keep them.
+void WriteStyleOverrides(Drawing& d, const CadObject& e)
+{
+    struct Override {
+        const char* property;
+        int code;
+        bool whole;
+    };
+    static const Override table[] = {
+        {"ScaleFactor", 40, false},
+        {"TextGap", 147, false},
+        {"VerticalTextPosition", 77, true},
+        {"TextInside", 174, true},
+    };
+    std::vector<std::pair<int, double>> reals;
+    std::vector<std::pair<int, int>> wholes;
+    for (const Override& o : table) {
+        if (!e.HasProperty(o.property))
+            continue;
+        const CadValue v = e.Property(o.property);
+        if (o.whole)
+            wholes.push_back({o.code, std::holds_alternative<bool>(v.Raw()) ? int(v.ToBool()) : v.ToLong()});
+        else if (std::isfinite(v.ToDouble()))
+            reals.push_back({o.code, v.ToDouble()});
+    }
+    // No centre mark (the centre type "none").
+    if (e.HasProperty("CenterType") && e.Property("CenterType").ToLong() == 2)
+        reals.push_back({141, 0});
+    if (reals.empty() && wholes.empty())
+        return;
+    d.dw.dxfString(1001, "ACAD");
+    d.dw.dxfString(1000, "DSTYLE");
+    d.dw.dxfString(1002, "{");
+    for (auto [code, value] : reals) {
+        d.dw.dxfInt(1070, code);
+        d.dw.dxfReal(1040, value);
+    }
+    for (auto [code, value] : wholes) {
+        d.dw.dxfInt(1070, code);
+        d.dw.dxfInt(1070, value);
+    }
+    d.dw.dxfString(1002, "}");
+}
+
+struct DimensionRecord {
+    int type;             // 1 aligned, 3 diameter, 5 three-point angle
+    const char* subclass; // the record of that type
+    XY definition;        // group 10
+    XY textMiddle;        // group 11
+    double measurement;   // group 42: a length, or an angle in radians
+    std::vector<std::pair<int, XY>> points;
+    double leaderLength = -1; // group 40 of diameters
+};
+
+void WriteDimension(Drawing& d, const CadObject& e, const DimensionRecord& r, DimLook look)
+{
+    for (const DimLook::Line& l : look.lines) {
+        const double a[3] = {l.a.x, l.a.y, 0}, b[3] = {l.b.x, l.b.y, 0};
+        d.extent.Include(a);
+        d.extent.Include(b);
+    }
+    const double mid[3] = {r.textMiddle.x, r.textMiddle.y, 0};
+    d.extent.Include(mid);
+    const std::string block = d.AddGeometryBlock(std::move(look));
+
+    d.dw.entity("DIMENSION");
+    d.dw.dxfString(100, "AcDbEntity");
+    d.dw.entityAttributes(d.Attributes(e));
+    d.dw.dxfString(100, "AcDbDimension");
+    d.dw.dxfString(2, block);
+    d.dw.coord(10, r.definition.x, r.definition.y);
+    d.dw.coord(11, r.textMiddle.x, r.textMiddle.y);
+    d.dw.dxfInt(70, r.type | 32); // the block belongs to this dimension alone
+    const QString text = e.Property("TextOverride").ToString();
+    if (!text.isEmpty())
+        d.dw.dxfString(1, d.Text(text));
+    d.dw.dxfString(3, kDimStyleName);
+    d.dw.dxfReal(42, r.measurement);
+    d.dw.dxfString(100, r.subclass);
+    for (const auto& [code, p] : r.points)
+        d.dw.coord(code, p.x, p.y);
+    if (r.leaderLength >= 0)
+        d.dw.dxfReal(40, r.leaderLength);
+    WriteStyleOverrides(d, e);
+}
+
+QString LengthText(double length) { return Numbers::ToText(Numbers::Round(length, 4)); }
+
+void WriteDimAligned(Drawing& d, const CadObject& e)
+{
+    XY b1, b2, t;
+    if (!PointOf(e, "ExtLine1Point", b1) || !PointOf(e, "ExtLine2Point", b2) || !PointOf(e, "TextPosition", t))
+        return;
+    const DimSettings& s = d.dim;
+    const DimOverrides o = Overrides(d, e);
+    const double length = Length(b2 - b1);
+    const double alpha = Direction(b1, b2);
+    const XY u = Towards(alpha), n{-u.y, u.x};
+
+    // The dimension line passes through the text position, parallel to the measured points.
+    const double h = Dot(t - b1, n);
+    const XY da = b1 + n * h, db = b2 + n * h;
+    DimLook look;
+    look.lines.push_back({da, db, s.lineColour});
+    for (XY b : {b1, b2})
+        look.lines.push_back(
+            {b + n * (Sign(h) * s.extOffset * o.scale), b + n * (h + Sign(h) * s.extBeyond * o.scale), s.extColour});
+    AddArrow(look, s, da, alpha + kPi, s.arrowSize * o.scale);
+    AddArrow(look, s, db, alpha, s.arrowSize * o.scale);
+
+    const double height = s.textHeight * o.scale;
+    const double angle = Readable(Direction(da, db));
+    const XY centre =
+        o.above ? (da + db) * 0.5 + Towards(angle + kPi / 2) * (height / 2 + o.gap * o.scale) : t;
+    look.labels.push_back({ShownText(e, LengthText(length)), centre, height, angle, s.textColour});
+
+    WriteDimension(d, e, {1, "AcDbAlignedDimension", db, centre, length, {{13, b1}, {14, b2}}}, std::move(look));
+}
+
+void WriteDimAngular(Drawing& d, const CadObject& e)
+{
+    XY v, p1, p2, a;
+    if (!PointOf(e, "AngleVertex", v) || !PointOf(e, "FirstEndPoint", p1) || !PointOf(e, "SecondEndPoint", p2) ||
+        !PointOf(e, "TextPoint", a))
+        return;
+    const DimSettings& s = d.dim;
+    const DimOverrides o = Overrides(d, e);
+    const double radius = Length(a - v);
+    // The arc from one leg to the other that passes the text point.
+    double start = OneTurn(Direction(v, p1)), end = OneTurn(Direction(v, p2));
+    const double through = OneTurn(Direction(v, a));
+    if (OneTurn(through - start) > OneTurn(end - start))
+        std::swap(start, end);
+    const double sweep = OneTurn(end - start);
+
+    DimLook look;
+    look.arcs.push_back({v, radius, start * 180 / kPi, end * 180 / kPi, s.lineColour});
+    // Each extension line runs from its point to a little past the arc.
+    for (XY p : {p1, p2}) {
+        const double r = Length(p - v) >= radius ? radius - s.extBeyond * o.scale : radius + s.extBeyond * o.scale;
+        look.lines.push_back({p, v + Towards(Direction(v, p)) * r, s.extColour});
+    }
+    const double size = s.arrowSize * o.scale;
+    AddArrow(look, s, v + Towards(start) * radius, start - kPi / 2, size);
+    AddArrow(look, s, v + Towards(end) * radius, end + kPi / 2, size);
+    const double height = s.textHeight * o.scale;
+    const XY centre = v + Towards(through) * (radius + height / 2 + o.gap * o.scale);
+    const QString degrees = Numbers::ToText(Numbers::Round(sweep * 180 / kPi, 2)) + QStringLiteral("%%d");
+    look.labels.push_back({ShownText(e, degrees), centre, height, through - kPi / 2, s.textColour});
+
+    WriteDimension(d, e, {5, "AcDb3PointAngularDimension", a, centre, sweep, {{13, p1}, {14, p2}, {15, v}}},
+                   std::move(look));
+}
+
+void WriteDimDiametric(Drawing& d, const CadObject& e)
+{
+    XY p1, p2;
+    if (!PointOf(e, "ChordPoint", p1) || !PointOf(e, "FarChordPoint", p2))
+        return;
+    const DimSettings& s = d.dim;
+    const DimOverrides o = Overrides(d, e);
+    const XY c = (p1 + p2) * 0.5;
+    const double radius = Length(p2 - p1) / 2;
+    XY t = c;
+    PointOf(e, "TextPosition", t);
+    const double angle = Direction(p1, p2);
+    const XY u = Towards(angle);
+    const double size = s.arrowSize * o.scale;
+
+    DimLook look;
+    if (Length(t - c) < radius) {
+        // The text inside: the diameter with an arrow at each end pointing out.
+        look.lines.push_back({p1, p2, s.lineColour});
+        AddArrow(look, s, p1, angle + kPi, size);
+        AddArrow(look, s, p2, angle, size);
+    } else {
+        // The text outside: short lines beyond the circle, the arrows pointing in at it.
+        look.lines.push_back({p1, p1 - u * (2 * size), s.lineColour});
+        look.lines.push_back({p2, p2 + u * (2 * size), s.lineColour});
+        AddArrow(look, s, p1, angle, size);
+        AddArrow(look, s, p2, angle + kPi, size);
+    }
+    look.labels.push_back({ShownText(e, "%%c" + LengthText(2 * radius)), t, s.textHeight * o.scale, angle,
+                           s.textColour});
+    const double leader = e.HasProperty("LeaderLength") ? e.Property("LeaderLength").ToDouble() : 0;
+    WriteDimension(d, e, {3, "AcDbDiametricDimension", p2, t, 2 * radius, {{15, p1}}, leader}, std::move(look));
+}
+
+void WriteBlockReference(Drawing& d, const CadObject& e)
+{
+    double p[3];
+    if (!Drawing::Point(e, "InsertionPoint", p))
+        return;
+    auto scale = [&](const char* name) {
+        const double v = e.Property(QLatin1String(name)).ToDouble();
+        return std::isfinite(v) ? v : 1.0;
+    };
+    const double rotation = e.Property("Rotation").ToDouble();
+    d.dxf.writeInsert(d.dw,
+                      DL_InsertData(d.Name(e.Property("Name").ToString()), p[0], p[1], p[2], scale("XScaleFactor"),
+                                    scale("YScaleFactor"), scale("ZScaleFactor"),
+                                    std::isfinite(rotation) ? rotation * 180 / kPi : 0, 1, 1, 0, 0),
+                      d.Attributes(e));
+    d.extent.Include(p);
+}
+
+// The contents of a dimension's block, on layer 0; colour 0 takes the dimension's own.
+void WriteLook(Drawing& d, const DimLook& look)
+{
+    auto attributes = [](int colour) { return DL_Attributes("0", colour, -1, -2, "BYBLOCK"); };
+    for (const DimLook::Line& l : look.lines)
+        d.dxf.writeLine(d.dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), attributes(l.colour));
+    for (const DimLook::Solid& s : look.solids)
+        d.dxf.writeSolid(d.dw, DL_SolidData(s.a.x, s.a.y, 0, s.b.x, s.b.y, 0, s.c.x, s.c.y, 0, s.c.x, s.c.y, 0),
+                         attributes(s.colour));
+    for (const DimLook::Arc& a : look.arcs)
+        d.dxf.writeArc(d.dw, DL_ArcData(a.centre.x, a.centre.y, 0, a.radius, a.start, a.end), attributes(a.colour));
+    // Texts centred on their point, in the drawing's text style and width.
+    for (const DimLook::Label& t : look.labels) {
+        d.dw.entity("TEXT");
+        d.dw.dxfString(100, "AcDbEntity");
+        d.dw.entityAttributes(attributes(t.colour));
+        d.dw.dxfString(100, "AcDbText");
+        d.dw.coord(10, t.centre.x, t.centre.y);
+        d.dw.dxfReal(40, t.height);
+        d.dw.dxfString(1, d.Text(t.text));
+        d.dw.dxfReal(50, t.angle * 180 / kPi);
+        d.dw.dxfReal(41, 0.78);
+        d.dw.dxfString(7, d.Name(QStringLiteral("Quil_Font")));
+        d.dw.dxfInt(72, 1);
+        d.dw.coord(11, t.centre.x, t.centre.y);
+        d.dw.dxfString(100, "AcDbText");
+        d.dw.dxfInt(73, 2);
+    }
+}
+
+// The dimension settings of the document: its style as the export set it up, on top of the
+// style a new drawing starts with.
+DimSettings DimSettingsOf(CadObject& document)
+{
+    const CadObjectPtr style = document.Child("ActiveDimStyle");
+    const CadObjectPtr vars = document.Child("Variables");
+    auto value = [&](const char* name) -> CadValue {
+        if (style && style->HasProperty(name))
+            return style->Property(name);
+        if (vars && vars->HasProperty(name))
+            return vars->Property(name);
+        return {};
+    };
+    DimSettings s;
+    const QString arrow = ArrowBlock(value("DimBlk"));
+    if (arrow.compare(QLatin1String("ARR-1"), Qt::CaseInsensitive) == 0)
+        s.arrow = DimSettings::Arrow::OneSided;
+    else if (arrow.isEmpty())
+        s.arrow = DimSettings::Arrow::Filled;
+    else
+        s.arrow = DimSettings::Arrow::Oblique;
+    s.lineColour = value("DimClrD").ToLong();
+    s.extColour = value("DimClrE").ToLong();
+    s.textColour = value("DimClrT").ToLong();
+    const CadValue text = value("DimTXT");
+    s.textHeight = text.IsEmpty() ? TemplateDimValue(kTextHeight) : text.ToDouble();
+    s.arrowSize = TemplateDimValue(kArrowSize);
+    s.extOffset = TemplateDimValue(kExtOffset);
+    s.extBeyond = TemplateDimValue(kExtBeyond);
+    s.gap = TemplateDimValue(kGap);
+    return s;
 }
 
 class FileWriter {
@@ -589,6 +1026,7 @@ public:
         // them; handles stay unique whatever the order of the parts.
         if (CadObjectPtr ms = m_doc.Child("ModelSpace"))
             m_entities.reserve(ms->Items().size() * 300); // about what a line takes
+        m_d.dim = DimSettingsOf(m_doc);
         m_dw.Divert(m_entities);
         WriteEntities();
         m_dw.Divert(m_tables);
@@ -659,6 +1097,8 @@ private:
             if (h != m_blockHandles.end())
                 m_dw.WithHandle(h->second, [&] { m_dxf.writeBlockRecord(m_dw, b.name); });
         }
+        for (const Drawing::GeometryBlock& g : m_d.geometryBlocks)
+            m_dw.WithHandle(g.handle, [&] { m_dxf.writeBlockRecord(m_dw, g.name); });
         m_dw.tableEnd();
         m_dw.sectionEnd();
     }
@@ -828,6 +1268,11 @@ private:
             m_dxf.writeBlock(m_dw, DL_BlockData(b.name, 0, 0, 0, 0));
             b.write(m_d);
             m_dxf.writeEndBlock(m_dw, b.name);
+        }
+        for (const Drawing::GeometryBlock& g : m_d.geometryBlocks) {
+            m_dxf.writeBlock(m_dw, DL_BlockData(g.name, 1, 0, 0, 0)); // anonymous
+            WriteLook(m_d, g.look);
+            m_dxf.writeEndBlock(m_dw, g.name);
         }
         m_d.extent = drawing;
         m_dw.sectionEnd();

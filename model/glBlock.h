@@ -125,9 +125,9 @@ public:
                      double ScaleY = 0);
 
     // ---- Factories of dimensions and marks ----
-    // The classes they create belong to the annotation layer, which defines these members
-    // (annotation/glBlockDimFactories.cpp); a caller links velmora_annotation. PickName becomes the
-    // entity's Pitch: -1 links it to no parameter.
+    // These create annotation entities and are defined in the annotation library: a program that
+    // calls them links velmora_annotation. PickName becomes the entity's Pitch: -1 links it to no
+    // parameter.
 
     // A linear dimension from sPt to ePt, its dimension line Dimdist (style units) on the right of
     // that direction; TwistAngle in degrees.

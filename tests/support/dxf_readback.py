@@ -47,6 +47,35 @@ DETAILS = {
 }
 
 
+def block_entity(e):
+    """One entity of a dimension's block, with its colour."""
+    out = {"type": e.dxftype(), "color": e.dxf.get("color", 256)}
+    if e.dxftype() == "SOLID":
+        out["points"] = [point(e.dxf.get(v)) for v in ("vtx0", "vtx1", "vtx2")]
+    elif e.dxftype() == "LINE":
+        out["points"] = [point(e.dxf.start), point(e.dxf.end)]
+    elif e.dxftype() in DETAILS:
+        out.update(DETAILS[e.dxftype()](e))
+    return out
+
+
+def dimension(e):
+    """A dimension: its kind, measurement (group 42), text, style overrides and its block."""
+    block = e.doc.blocks.get(e.dxf.get("geometry", ""))
+    out = {"dimtype": e.dimtype, "measurement": e.dxf.get("actual_measurement"), "text": e.dxf.get("text", ""),
+           "block": e.dxf.get("geometry", ""), "overrides": dict(e.override().dimstyle_attribs),
+           "look": [] if block is None else [block_entity(x) for x in block]}
+    for key in ("defpoint", "defpoint2", "defpoint3", "defpoint4", "text_midpoint"):
+        if e.dxf.hasattr(key):
+            out[key] = point(e.dxf.get(key))
+    return out
+
+
+DETAILS["DIMENSION"] = dimension
+DETAILS["INSERT"] = lambda e: {"name": e.dxf.name, "insert": point(e.dxf.insert), "rotation": e.dxf.get("rotation", 0),
+                               "scale": [e.dxf.get("xscale", 1), e.dxf.get("yscale", 1), e.dxf.get("zscale", 1)]}
+
+
 def main(path):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
