@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -845,8 +846,11 @@ void WriteDimAligned(Drawing& d, const CadObject& e)
     const double alpha = Direction(b1, b2);
     const XY u = Towards(alpha), n{-u.y, u.x};
 
-    // The dimension line passes through the text position, parallel to the measured points.
-    const double h = Dot(t - b1, n);
+    // The dimension line passes through the text position, parallel to the measured points. A
+    // text position on the measured line itself (within rounding) puts the line there.
+    double h = Dot(t - b1, n);
+    if (std::fabs(h) <= 1e-9 * std::max(1.0, length))
+        h = 0;
     const XY da = b1 + n * h, db = b2 + n * h;
     DimLook look;
     look.lines.push_back({da, db, s.lineColour});
@@ -972,7 +976,7 @@ void WriteLook(Drawing& d, const DimLook& look)
         d.dw.coord(10, t.centre.x, t.centre.y);
         d.dw.dxfReal(40, t.height);
         d.dw.dxfString(1, d.Text(t.text));
-        d.dw.dxfReal(50, t.angle * 180 / kPi);
+        d.dw.dxfReal(50, OneTurn(t.angle) * 180 / kPi);
         d.dw.dxfReal(41, 0.78);
         d.dw.dxfString(7, d.Name(QStringLiteral("Quil_Font")));
         d.dw.dxfInt(72, 1);
