@@ -6,6 +6,8 @@
 #include "glBlock.h"
 #include "glDimStyle.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -54,7 +56,11 @@ struct DimensionsInTheView : ::testing::Test {
     {
         QSignalSpy picked(&view, &MyGL::PickEntity);
         const QPoint p = At(x, y);
-        QTest::mouseMove(&view, p);
+        // The view picks where the pointer last moved: the move goes to it directly, not through
+        // the display server's cursor, which may arrive after the click.
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), view.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
         QTest::mouseDClick(&view, Qt::LeftButton, {}, p);
         return picked.isEmpty() ? -1 : picked[0][0].value<int32_t>();
     }
