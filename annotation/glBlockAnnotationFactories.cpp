@@ -3,6 +3,7 @@
 // block), so they are declared with the block and defined here, in the layer of what they create.
 #include "glBlock.h"
 #include "glCrossSectionName.h"
+#include "glDimAng.h"
 #include "glDimDiametric.h"
 #include "glDimLinear.h"
 #include "glDimText.h"
@@ -27,6 +28,25 @@ void glBlock::AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, d
     d->Prefix = Prefix;
     d->Suffix = Suffix;
     d->ShrinkLine = ShrinkLine;
+    Append(d);
+}
+
+void glBlock::AddDimAng(double insPtX, double insPtY, double sPtX, double sPtY, double ePtX, double ePtY,
+                        double Dimdist, const QString& Value, int32_t PickName, const QString& Prefix,
+                        const QString& Suffix)
+{
+    auto d = std::make_shared<glDimAng>();
+    d->setinsPtX(insPtX);
+    d->setinsPtY(insPtY);
+    d->setsPtX(sPtX);
+    d->setsPtY(sPtY);
+    d->setePtX(ePtX);
+    d->setePtY(ePtY);
+    d->setDimdist(Dimdist);
+    d->Value = Value;
+    d->setPitch(PickName);
+    d->Prefix = Prefix;
+    d->Suffix = Suffix;
     Append(d);
 }
 

@@ -134,6 +134,11 @@ public:
     void AddDimLinear(double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist,
                       const QString& Value = QString(), int32_t PickName = -1, double TwistAngle = 0,
                       const QString& Prefix = QString(), const QString& Suffix = QString(), bool ShrinkLine = false);
+    // An angle at the vertex insPt from the direction to sPt to the direction to ePt, on an arc of
+    // radius Dimdist (model units).
+    void AddDimAng(double insPtX, double insPtY, double sPtX, double sPtY, double ePtX, double ePtY, double Dimdist,
+                   const QString& Value = QString(), int32_t PickName = -1, const QString& Prefix = QString(),
+                   const QString& Suffix = QString());
     // A diameter dimension of the circle (cPtX, cPtY, Radius), its line at Angle degrees.
     void AddDimDiametric(double cPtX, double cPtY, double Radius, double Angle = 45, const QString& Value = QString(),
                          int32_t PickName = -1, const QString& Prefix = QString(), const QString& Suffix = QString());

@@ -158,8 +158,50 @@ TEST_F(DimensionsInDxf, TiltedLinearDimensionsAreLinesAndArrowBlocks)
         ExpectPoint(arrows[k]["insert"], parts.arrows[k].x, parts.arrows[k].y, "arrow");
         EXPECT_NEAR(arrows[k]["scale"][0].toDouble(), 1.8, 1e-12);
     }
-    EXPECT_NEAR(arrows[0]["rotation"].toDouble(), -180, 1e-9);
+    EXPECT_NEAR(std::fmod(arrows[0]["rotation"].toDouble() + 360, 360), 180, 1e-9);
     EXPECT_NEAR(arrows[1]["rotation"].toDouble(), 0, 1e-9);
+    // The text where the view centres it, on the dimension layer.
+    const QJsonArray texts = Of(dxf, "TEXT");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0]["text"].toString(), "100");
+    EXPECT_EQ(texts[0]["layer"].toString(), QStringLiteral("标注"));
+    ExpectPoint(texts[0]["align_point"], parts.label.x, parts.label.y, "text");
+    EXPECT_EQ(texts[0]["halign"].toInt(), 1);
+    EXPECT_EQ(texts[0]["valign"].toInt(), 2);
+}
+
+TEST_F(DimensionsInDxf, AngularDimensions)
+{
+    glBlock b;
+    b.AddDimAng(0, 0, 10, 0, 0, 10, 5);
+    b.AddDimAng(0, 0, 0, 10, -10, 0, 5, QStringLiteral("45°"), -1, "<", ">");
+    const QJsonObject dxf = ExportAndRead(b);
+    const QJsonArray dims = Of(dxf, "DIMENSION");
+    ASSERT_EQ(dims.size(), 2);
+    EXPECT_EQ(dims[0]["dimtype"].toInt() & 7, 5);
+    EXPECT_NEAR(dims[0]["measurement"].toDouble(), Geo::PI / 2, 1e-12); // radians
+    EXPECT_EQ(dims[0]["text"].toString(), "");                         // the drawing's own measurement
+    EXPECT_EQ(dims[0]["layer"].toString(), "0");                        // angular dimensions keep their layer
+    const QJsonArray arcs = LookOf(dims[0], "ARC");
+    ASSERT_EQ(arcs.size(), 1);
+    ExpectPoint(arcs[0]["center"], 0, 0, "arc centre");
+    EXPECT_NEAR(arcs[0]["radius"].toDouble(), 5, 1e-9);
+    EXPECT_NEAR(arcs[0]["start_angle"].toDouble(), 0, 1e-9);
+    EXPECT_NEAR(arcs[0]["end_angle"].toDouble(), 90, 1e-9);
+    // The legs as the view draws them: from each point to 1 inside the arc.
+    const QJsonArray legs = LookOf(dims[0], "LINE");
+    ASSERT_EQ(legs.size(), 2);
+    ExpectPoint(legs[0]["points"][0], 10, 0, "first leg");
+    ExpectPoint(legs[0]["points"][1], 4, 0, "first leg end");
+    EXPECT_EQ(LookOf(dims[0], "SOLID").size(), 2);
+    EXPECT_EQ(LookOf(dims[0], "TEXT").at(0).toObject()["text"].toString(), "90%%d");
+
+    EXPECT_EQ(dims[1]["text"].toString(), QStringLiteral("<45°>"));
+    EXPECT_EQ(LookOf(dims[1], "TEXT").at(0).toObject()["text"].toString(), QStringLiteral("<45°>"));
+    const QJsonArray second = LookOf(dims[1], "ARC");
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NEAR(second[0]["start_angle"].toDouble(), 90, 1e-9);
+    EXPECT_NEAR(second[0]["end_angle"].toDouble(), 180, 1e-9);
 }
 
 TEST_F(DimensionsInDxf, DiameterDimensions)
