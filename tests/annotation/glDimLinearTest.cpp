@@ -207,6 +207,16 @@ TEST_F(LinearDim, FactorySetsEverythingAndTheCurrentLayer)
               std::make_tuple(1.0, 2.0, 3.0, 4.0, -5.0, 30.0));
     EXPECT_EQ(std::make_tuple(d1->Value, d1->Prefix, d1->Suffix, d1->Pitch(), d1->ShrinkLine),
               std::make_tuple(QString("D2"), QString("("), QString(")"), 42, true));
+
+    // The block can take the pick keys off its dimensions (linear, angular, diameter), not off
+    // the texts.
+    b.AddDimAng(0, 0, 1, 0, 0, 1, 1, "", 43);
+    b.AddDimDiametric(0, 0, 1, 45, "", 44);
+    b.AddDimText(0, 0, "t", 0, -1, 0, 1, 45);
+    b.RemovePickName();
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(b.Item(i)->Pitch(), -1) << b.Item(i)->ClassName();
+    EXPECT_EQ(b.Item(5)->Pitch(), 45);
 }
 
 namespace {
