@@ -151,23 +151,15 @@ void WithPickName(int32_t pitch, const std::function<void()>& draw)
     GlApi::Current().LoadName(-1);
 }
 
-void DrawLineWork(const std::vector<Segment>& lines, double modX, double modY, double z, bool highlighted)
+void DrawPasses(bool highlighted, const std::function<void()>& draw)
 {
     GlApi& gl = GlApi::Current();
     const int32_t colour = glDimStyle::Current()->lColor;
-    auto batch = [&] {
-        gl.Begin(GlApi::LINES);
-        for (const Segment& s : lines) {
-            gl.Vertex3f(float(s.x1 - modX), float(s.y1 - modY), float(z));
-            gl.Vertex3f(float(s.x2 - modX), float(s.y2 - modY), float(z));
-        }
-        gl.End();
-    };
     if (!highlighted) {
         gl.LineWidth(1);
         gl.Disable(GlApi::LINE_STIPPLE);
         Geo::SetGLColor(colour);
-        batch();
+        draw();
         return;
     }
     // Dotted white over black, then wide in the contrast colour: visible on any background.
@@ -175,13 +167,26 @@ void DrawLineWork(const std::vector<Segment>& lines, double modX, double modY, d
     gl.LineStipple(1, 0x3333);
     gl.Enable(GlApi::LINE_STIPPLE);
     Geo::SetGLColor(0xFFFFFF);
-    batch();
+    draw();
     gl.Disable(GlApi::LINE_STIPPLE);
     Geo::SetGLColor(0);
-    batch();
+    draw();
     gl.LineWidth(3);
     Geo::SetGLColor(Geo::ContrastColor(colour));
-    batch();
+    draw();
+}
+
+void DrawLineWork(const std::vector<Segment>& lines, double modX, double modY, double z, bool highlighted)
+{
+    GlApi& gl = GlApi::Current();
+    DrawPasses(highlighted, [&] {
+        gl.Begin(GlApi::LINES);
+        for (const Segment& s : lines) {
+            gl.Vertex3f(float(s.x1 - modX), float(s.y1 - modY), float(z));
+            gl.Vertex3f(float(s.x2 - modX), float(s.y2 - modY), float(z));
+        }
+        gl.End();
+    });
 }
 
 void DrawArrows(const std::vector<Arrow>& arrows, double modX, double modY, double z)

@@ -62,6 +62,11 @@ struct Arrow {
     double angle; // the direction the arrow points
 };
 
+// Runs `draw` in the line style of a dimension. Not highlighted: width 1, solid, in the style's
+// line colour, once. Highlighted: three times, a dotted white pass, a black one and a 3 pixels
+// wide one in the contrast colour of the style's line colour, which what is drawn next keeps.
+// `draw` emits the same vertices each time (segments, strips, circles ...).
+void DrawPasses(bool highlighted, const std::function<void()>& draw);
 // One batch of segments at depth z relative to (modX, modY). Not highlighted: width 1, solid, in
 // the style's line colour, once. Highlighted: three passes over the same vertices, a dotted
 // white one, a black one and a 3 pixels wide one in the contrast colour of the style's line
