@@ -2,11 +2,37 @@
 // nothing of annotations; the factories are members of it all the same (designs call them on the
 // block), so they are declared with the block and defined here, in the layer of what they create.
 #include "glBlock.h"
+#include "glCrossSectionLocal.h"
+#include "glCrossSectionLocal2.h"
 #include "glCrossSectionName.h"
 #include "glDimAng.h"
 #include "glDimDiametric.h"
+#include "glDimLeader.h"
 #include "glDimLinear.h"
+#include "glDimPo.h"
+#include "glDimRebar.h"
+#include "glDimRoadSurface.h"
 #include "glDimText.h"
+#include "glElevationMark.h"
+#include "glElevationMark2.h"
+#include "glSectionLine.h"
+
+namespace {
+
+template <class Mark>
+std::shared_ptr<Mark> LevelMark(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
+                                int32_t PickName)
+{
+    auto m = std::make_shared<Mark>();
+    m->insPtX = insPtX;
+    m->insPtY = insPtY;
+    m->Text = Text;
+    m->DirectionLeft = DirectionLeft;
+    m->setPitch(PickName);
+    return m;
+}
+
+} // namespace
 
 // ---- Factories of dimensions and marks ----
 // Each creates the entity, sets it up from its arguments in the order stated with the class,
@@ -83,6 +109,89 @@ void glBlock::AddDimText(double insPtX, double insPtY, const QString& Text, doub
     Append(t);
 }
 
+void glBlock::AddDimLeader(double insPtX, double insPtY, double SecPtX, double SecPtY, const QString& TextStr,
+                           int32_t PickName, const QString& Prefix, const QString& Suffix)
+{
+    auto d = std::make_shared<glDimLeader>();
+    d->insPtX = insPtX;
+    d->insPtY = insPtY;
+    d->SecPtX = SecPtX;
+    d->SecPtY = SecPtY;
+    d->Text = TextStr;
+    d->setPitch(PickName);
+    d->Prefix = Prefix;
+    d->Suffix = Suffix;
+    Append(d);
+}
+
+void glBlock::AddDimRebar(double insPtX, double insPtY, double comPt1X, double comPt1Y, double comPt2X,
+                          double comPt2Y, const QString& Value, int32_t PickName)
+{
+    // The knee and the end are offsets, the end's from the knee; the callout keeps them absolute.
+    auto d = std::make_shared<glDimRebar>();
+    d->insPtX = insPtX;
+    d->insPtY = insPtY;
+    d->comPt1X = insPtX + comPt1X;
+    d->comPt1Y = insPtY + comPt1Y;
+    d->comPt2X = insPtX + (comPt1X + comPt2X);
+    d->comPt2Y = insPtY + (comPt1Y + comPt2Y);
+    d->Value = Value;
+    d->setPitch(PickName);
+    Append(d);
+}
+
+void glBlock::AddDimPo(double insPtX, double insPtY, const QString& Po, bool DrawRight)
+{
+    auto d = std::make_shared<glDimPo>();
+    d->insPtX = insPtX;
+    d->insPtY = insPtY;
+    d->Text = Po;
+    d->Right = DrawRight;
+    Append(d);
+}
+
+void glBlock::AddDimRoadSurface(double insPtX, double insPtY, const QString& Text, bool Right, int32_t PickName)
+{
+    auto d = std::make_shared<glDimRoadSurface>();
+    d->insPtX = insPtX;
+    d->insPtY = insPtY;
+    d->Text = Text;
+    d->Right = Right;
+    d->setPitch(PickName);
+    Append(d);
+}
+
+void glBlock::AddElevationMark(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
+                               int32_t PickName, int32_t lColor, double DrawScale)
+{
+    auto m = LevelMark<glElevationMark>(insPtX, insPtY, Text, DirectionLeft, PickName);
+    m->lColor = lColor;
+    m->DrawScale = DrawScale;
+    Append(m);
+}
+
+void glBlock::AddElevationMark2(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
+                                int32_t PickName, int32_t lColor, double DrawScale)
+{
+    auto m = LevelMark<glElevationMark2>(insPtX, insPtY, Text, DirectionLeft, PickName);
+    m->lColor = lColor;
+    m->DrawScale = DrawScale;
+    Append(m);
+}
+
+void glBlock::AddSectionLine(const std::vector<double>& Pts, double SpacingDist, int32_t lColor, int32_t Scolor,
+                             int16_t Width, int16_t LineType)
+{
+    auto s = std::make_shared<glSectionLine>();
+    s->setPts(Pts);
+    s->SpacingDist = SpacingDist;
+    s->lColor = lColor;
+    s->Scolor = Scolor;
+    s->LWidth = Width;
+    s->LType = LineType;
+    Append(s);
+}
+
 // ---- Factories of frames, titles, section marks and tables ----
 
 void glBlock::AddCrossSectionName(double insPtX, double insPtY, const QString& TitleText, const QString& ScaleText)
@@ -93,4 +202,28 @@ void glBlock::AddCrossSectionName(double insPtX, double insPtY, const QString& T
     title->Text = TitleText;
     title->ScaleText = ScaleText;
     Append(title);
+}
+
+void glBlock::AddCrossSectionLocal(double insPtX, double insPtY, double Height, const QString& Text,
+                                   bool DirectionLeft)
+{
+    auto m = std::make_shared<glCrossSectionLocal>();
+    m->insPtX = insPtX;
+    m->insPtY = insPtY;
+    m->Height = Height;
+    m->Text = Text;
+    m->DirectionLeft = DirectionLeft;
+    Append(m);
+}
+
+void glBlock::AddCrossSectionLocal2(double insPtX, double insPtY, double length, const QString& Text,
+                                    bool DirectionDown)
+{
+    auto m = std::make_shared<glCrossSectionLocal2>();
+    m->insPtX = insPtX;
+    m->insPtY = insPtY;
+    m->length = length;
+    m->Text = Text;
+    m->DirectionDown = DirectionDown;
+    Append(m);
 }

@@ -146,6 +146,33 @@ public:
     void AddDimText(double insPtX, double insPtY, const QString& Text, double Angle, int32_t Color = -1,
                     int32_t AlignMode = 0, double ScaleValue = 1, int32_t PickName = -1,
                     const QString& Prefix = QString(), const QString& Suffix = QString());
+    // A note on a shelf at the knee (SecPtX, SecPtY), its leader from (insPtX, insPtY); the shelf
+    // carries Prefix & TextStr & Suffix.
+    void AddDimLeader(double insPtX, double insPtY, double SecPtX, double SecPtY, const QString& TextStr,
+                      int32_t PickName = -1, const QString& Prefix = QString(), const QString& Suffix = QString());
+    // A bar number in a circle at the end of a leader from (insPtX, insPtY): the knee lies
+    // (comPt1X, comPt1Y) from the start, the end (comPt2X, comPt2Y) from the knee.
+    void AddDimRebar(double insPtX, double insPtY, double comPt1X, double comPt1Y, double comPt2X, double comPt2Y,
+                     const QString& Value, int32_t PickName = -1);
+    // A slope mark centred on the point, its arrow at the right end with DrawRight. Never picked.
+    void AddDimPo(double insPtX, double insPtY, const QString& Po = QStringLiteral("i%"), bool DrawRight = false);
+    // A road surface callout: one shelf per line of Text (lines separated by the character 7), to
+    // the right with Right.
+    void AddDimRoadSurface(double insPtX, double insPtY, const QString& Text, bool Right = false,
+                           int32_t PickName = -1);
+    // Level marks: the triangle's tip on the point, or (the second shape) its base line from the
+    // point. DirectionLeft puts the text right of the point; lColor 0 takes the style's colours;
+    // DrawScale sizes this mark.
+    void AddElevationMark(double insPtX, double insPtY, const QString& Text = QStringLiteral("设计标高"),
+                          bool DirectionLeft = false, int32_t PickName = -1, int32_t lColor = 0,
+                          double DrawScale = 1);
+    void AddElevationMark2(double insPtX, double insPtY, const QString& Text = QStringLiteral("设计标高"),
+                           bool DirectionLeft = false, int32_t PickName = -1, int32_t lColor = 0,
+                           double DrawScale = 1);
+    // A closed boundary through the (x, y, third value) vertices of Pts, hatched at 45 degrees
+    // SpacingDist apart in Scolor; a spacing of 0 or less leaves the boundary without a hatch.
+    void AddSectionLine(const std::vector<double>& Pts, double SpacingDist, int32_t lColor = -1, int32_t Scolor = -1,
+                        int16_t Width = 1, int16_t LineType = 0);
 
     // ---- Factories of frames, titles, section marks and tables ----
     // These create annotation entities and are defined in the annotation library: a program that
@@ -154,6 +181,13 @@ public:
     // A view title centred on (insPtX, insPtY); "&1&" in the title shows the symbol pair I - I,
     // an empty ScaleText no scale text.
     void AddCrossSectionName(double insPtX, double insPtY, const QString& TitleText, const QString& ScaleText);
+    // Section-cut marks: a vertical cut from the point down over Height, its arrows pointing
+    // right (left with DirectionLeft); a horizontal cut from the point right over length, its
+    // arrows pointing up (down with DirectionDown). Text is the section's label.
+    void AddCrossSectionLocal(double insPtX, double insPtY, double Height, const QString& Text,
+                              bool DirectionLeft = false);
+    void AddCrossSectionLocal2(double insPtX, double insPtY, double length, const QString& Text,
+                               bool DirectionDown = false);
 
 
     // Exports every entity in order, letting pending window events run after each one. It walks a
