@@ -938,6 +938,8 @@ void WriteDimDiametric(Drawing& d, const CadObject& e)
     WriteDimension(d, e, {3, "AcDbDiametricDimension", p2, t, 2 * radius, {{15, p1}}, leader}, std::move(look));
 }
 
+// The record is written here, with the three scales the object holds: dxflib's own writer puts a
+// z scale of 1 in the file whatever it is given.
 void WriteBlockReference(Drawing& d, const CadObject& e)
 {
     double p[3];
@@ -948,11 +950,16 @@ void WriteBlockReference(Drawing& d, const CadObject& e)
         return std::isfinite(v) ? v : 1.0;
     };
     const double rotation = e.Property("Rotation").ToDouble();
-    d.dxf.writeInsert(d.dw,
-                      DL_InsertData(d.Name(e.Property("Name").ToString()), p[0], p[1], p[2], scale("XScaleFactor"),
-                                    scale("YScaleFactor"), scale("ZScaleFactor"),
-                                    std::isfinite(rotation) ? rotation * 180 / kPi : 0, 1, 1, 0, 0),
-                      d.Attributes(e));
+    d.dw.entity("INSERT");
+    d.dw.dxfString(100, "AcDbEntity");
+    d.dw.entityAttributes(d.Attributes(e));
+    d.dw.dxfString(100, "AcDbBlockReference");
+    d.dw.dxfString(2, d.Name(e.Property("Name").ToString()));
+    d.dw.coord(10, p[0], p[1], p[2]);
+    d.dw.dxfReal(41, scale("XScaleFactor"));
+    d.dw.dxfReal(42, scale("YScaleFactor"));
+    d.dw.dxfReal(43, scale("ZScaleFactor"));
+    d.dw.dxfReal(50, std::isfinite(rotation) ? rotation * 180 / kPi : 0);
     d.extent.Include(p);
 }
 
