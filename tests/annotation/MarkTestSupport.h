@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the marks share: the default style and font, the texts a drawing placed, and
 // the drawing calls with the texts' strokes left out, so that expected call lists stay short.
+#include "GlCapture.h"
 #include "GlRecorder.h"
 #include "RecordedExport.h"
 #include "StrokeFont.h"
