@@ -75,9 +75,11 @@ TEST_F(MarksInDxf, TheSheetReadsBackCleanWithItsArrowsHatchesAndTexts)
         SCOPED_TRACE(i);
         const QJsonObject& in = inserts[i];
         EXPECT_EQ(in["name"].toString(), "ARR-1");
-        EXPECT_NEAR(in["xscale"].toDouble(), s, 1e-9);
-        EXPECT_NEAR(in["yscale"].toDouble(), expected[i][0], 1e-9);
-        EXPECT_NEAR(in["zscale"].toDouble(), s, 1e-9);
+        const std::vector<double> scale = Doubles(in["scale"]);
+        ASSERT_EQ(scale.size(), 3u);
+        EXPECT_NEAR(scale[0], s, 1e-9);
+        EXPECT_NEAR(scale[1], expected[i][0], 1e-9);
+        EXPECT_NEAR(scale[2], s, 1e-9);
         EXPECT_NEAR(std::fmod(in["rotation"].toDouble() + 360, 360), expected[i][1], 1e-6);
         const std::vector<double> tip = Doubles(in["insert"]);
         EXPECT_NEAR(tip[0], expected[i][2], 1e-9);
