@@ -12,10 +12,10 @@ glSectionCut::Sizes glSectionCut::CurrentSizes()
 {
     const auto style = glDimStyle::Current();
     const double g = style->GlobalScale, ahs = style->ArrowHeadSize * g, th = style->TextHeight * g;
-    const double halfArrow = Geo::PI / 12;
+    const double barb = Geo::PI / 12; // the half arrow is 15 degrees wide
     return {style->OffsetDist * g,
-            1.2 * ahs * std::cos(halfArrow),
-            1.2 * ahs * std::sin(halfArrow),
+            1.2 * ahs * std::cos(barb),
+            1.2 * ahs * std::sin(barb),
             1.2 * ahs,
             1.3 * th,
             0.6 * ahs,
