@@ -1,0 +1,93 @@
+#include "SheetSession.h"
+
+#include "Desktop.h"
+#include "Notify.h"
+#include "SheetApplication.h"
+#include "SheetWorkbook.h"
+
+#include <QDir>
+
+namespace {
+std::shared_ptr<SheetSession>& CurrentSession()
+{
+    static std::shared_ptr<SheetSession> session;
+    return session;
+}
+} // namespace
+
+std::shared_ptr<SheetSession> SheetSession::Create() { return std::shared_ptr<SheetSession>(new SheetSession()); }
+
+std::shared_ptr<SheetSession> SheetSession::Current()
+{
+    if (!CurrentSession())
+        CurrentSession() = Create();
+    return CurrentSession();
+}
+
+void SheetSession::Use(std::shared_ptr<SheetSession> session) { CurrentSession() = std::move(session); }
+
+std::shared_ptr<SheetApplication> SheetSession::GetActive()
+{
+    if (!m_running) {
+        Record("GetActive !! not running");
+        throw CadError(kNotRunning, "no spreadsheet program is running");
+    }
+    Record("GetActive -> " + m_running->Id());
+    return m_running;
+}
+
+std::shared_ptr<SheetApplication> SheetSession::Start()
+{
+    if (m_failStart) {
+        Record("Start !! cannot start");
+        throw CadError(CadError::kCannotCreate, "the spreadsheet program cannot be started");
+    }
+    auto app = std::shared_ptr<SheetApplication>(new SheetApplication(weak_from_this()));
+    m_started.push_back(app);
+    if (!m_running)
+        m_running = app;
+    Record("Start -> " + app->Id());
+    return app;
+}
+
+QString SheetSession::Folder() const { return m_folder.isEmpty() ? QDir::tempPath() : m_folder; }
+
+bool SheetSession::Show(SheetWorkbook& workbook)
+{
+    const QString path = QDir(Folder()).filePath(workbook.Name() + ".xlsx");
+    try {
+        workbook.Save(path);
+    } catch (const CadError& e) {
+        Notify::Message(QStringLiteral("无法保存文件:") + path + "\n" + QString::fromStdString(e.what()));
+        return false;
+    }
+    Record("Open " + path);
+    if (!Desktop::Open(path))
+        Notify::Message(QStringLiteral("无法打开文件:") + path);
+    return true;
+}
+
+void SheetSession::Record(const QString& line)
+{
+    if (m_recording)
+        m_log << line;
+}
+
+void SheetSession::FailOn(const QString& member, int32_t code, int times)
+{
+    m_failures.push_back({member, code, times});
+}
+
+void SheetSession::CheckInjected(const QString& objectName, const QString& member)
+{
+    for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
+        const bool bare = it->member.compare(member, Qt::CaseInsensitive) == 0;
+        const bool named = it->member.compare(objectName + "." + member, Qt::CaseInsensitive) == 0;
+        if (!bare && !named)
+            continue;
+        const int32_t code = it->code;
+        if (--it->times <= 0)
+            m_failures.erase(it);
+        throw CadError(code, "injected failure of " + member);
+    }
+}
