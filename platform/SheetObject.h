@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <type_traits>
 
 class SheetSession;
 
@@ -36,7 +37,11 @@ protected:
                 Record(line);
             } else {
                 auto result = action();
-                Record(line);
+                // A member that makes an object names it, so the log says which object is which.
+                if constexpr (requires { result->Id(); })
+                    Record(line + " -> " + result->Id());
+                else
+                    Record(line);
                 return result;
             }
         } catch (const CadError& e) {

@@ -63,7 +63,9 @@ public:
             format_set_border(fmt, LXW_BORDER_THIN);
             // The model keeps colours with red in the low byte; the file wants 0xRRGGBB.
             const uint32_t c = uint32_t(f.borderColour);
-            format_set_border_color(fmt, ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
+            const uint32_t rgb = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+            // The library reads 0 as "no colour" and has a value of its own for black.
+            format_set_border_color(fmt, rgb == 0 ? uint32_t(LXW_COLOR_BLACK) : rgb);
         }
         if (f.fontSize != SheetWorksheet::kDefaultFontSize)
             format_set_font_size(fmt, f.fontSize);
