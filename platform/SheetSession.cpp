@@ -6,6 +6,7 @@
 #include "SheetWorkbook.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 std::shared_ptr<SheetSession>& CurrentSession()
@@ -54,7 +55,12 @@ QString SheetSession::Folder() const { return m_folder.isEmpty() ? QDir::tempPat
 
 bool SheetSession::Show(SheetWorkbook& workbook)
 {
-    const QString path = QDir(Folder()).filePath(workbook.Name() + ".xlsx");
+    // A file of its own each time: one the user still has open from an earlier export (or an
+    // earlier run) is never overwritten.
+    const QDir folder(Folder());
+    QString path = folder.filePath(workbook.Name() + ".xlsx");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1-%2.xlsx").arg(workbook.Name()).arg(n));
     try {
         workbook.Save(path);
     } catch (const CadError& e) {

@@ -1,10 +1,10 @@
 #pragma once
 // The spreadsheet program as the table export sees it. Starting it gives an application object
 // that stays running for the rest of the process, so a later export attaches to it and finds the
-// workbooks and sheets written before. "Showing" a workbook saves it as an .xlsx file in the
-// session's folder (the temporary folder) under the workbook's own name and asks the desktop to
-// open it. The session is also the recording backend: it can log every member call in order and
-// can be told to fail a chosen member with a chosen automation code.
+// workbooks and sheets written before. "Showing" a workbook saves it as a new .xlsx file in the
+// session's folder (the temporary folder) named after the workbook and asks the desktop to open it.
+// The session is also the recording backend: it can log every member call in order and can be
+// told to fail a chosen member with a chosen automation code.
 #include "CadError.h"
 
 #include <QStringList>
@@ -41,8 +41,9 @@ public:
     // The folder shown workbooks are saved in; the system's temporary folder unless set.
     QString Folder() const;
     void SetFolder(const QString& folder) { m_folder = folder; }
-    // Saves the workbook as Folder()/<its name>.xlsx and asks the desktop to open the file. A save
-    // or open that fails is told to the user; returns whether the file was saved.
+    // Saves the workbook as Folder()/<its name>.xlsx (<its name>-2.xlsx ... when that file exists)
+    // and asks the desktop to open the file. A save or open that fails is told to the user;
+    // returns whether the file was saved.
     bool Show(SheetWorkbook& workbook);
 
     // Recording: every member call, one line each, in order.

@@ -124,7 +124,7 @@ TEST_F(Spreadsheet, ASecondExportRefillsTheSheetOfItsTitle)
     t->setRowS(1);
     t->ToExcel();
     EXPECT_EQ(opened.size(), 2);
-    ASSERT_EQ(opened[0], opened[1]) << "the same workbook is shown again";
+    EXPECT_EQ(opened[1], dir.filePath("Book1-2.xlsx")) << "the same workbook, shown in a file of its own";
 
     auto book = session->GetActive()->ActiveWorkbook();
     EXPECT_EQ(book->WorksheetsCount(), 2);

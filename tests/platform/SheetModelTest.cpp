@@ -280,7 +280,7 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(messages.isEmpty());
 
-    // A failed save tells the user, opens nothing and leaves the earlier file whole.
+    // A failed save tells the user, opens nothing and leaves no file.
     const QByteArray before = [&] {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
@@ -293,7 +293,8 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     p.app->setWindowState(SheetApplication::kNormal);
     EXPECT_EQ(opened.size(), 1);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("无法保存文件:") + path));
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("无法保存文件:") + dir.filePath(p.book->Name() + "-2.xlsx")))
+        << "a file of its own, the earlier one is not overwritten";
     EXPECT_TRUE(messages[1].contains(dir.filePath("missing")));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -306,6 +307,7 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     Desktop::Install([](const QString&) { return false; });
     p.app->setWindowState(SheetApplication::kMaximized);
     EXPECT_EQ(messages.size(), 3);
+    EXPECT_TRUE(QFile::exists(dir.filePath(p.book->Name() + "-2.xlsx")));
     Desktop::Install(oldOpener);
     Notify::Install(oldNotify);
 }
