@@ -52,6 +52,10 @@ inline XlsxReadBack ReadXlsx(const QString& path)
     const char* source = std::getenv("VELMORA_SOURCE_DIR");
     const QString script = QString::fromLocal8Bit(source ? source : ".") + "/tests/support/xlsx_readback.py";
     QProcess p;
+    // The reader is not ours to check for leaks: it runs without the sanitizer runtime.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LD_PRELOAD"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral("/usr/bin/python3"), {script, path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         r.error = QString::fromUtf8(p.readAllStandardError());
