@@ -15,6 +15,8 @@
 #include "glDimText.h"
 #include "glElevationMark.h"
 #include "glElevationMark2.h"
+#include "glFrameA3.h"
+#include "glFrameNoName.h"
 #include "glSectionLine.h"
 
 namespace {
@@ -226,4 +228,27 @@ void glBlock::AddCrossSectionLocal2(double insPtX, double insPtY, double length,
     m->Text = Text;
     m->DirectionDown = DirectionDown;
     Append(m);
+}
+
+void glBlock::AddFrameA3(double insPtX, double insPtY, const QString& DrawingName, const QString& DrawingNO,
+                         bool Rotate)
+{
+    auto frame = std::make_shared<glFrameA3>();
+    frame->insPtX = insPtX;
+    frame->insPtY = insPtY;
+    frame->CompanyName = QStringLiteral("XX设计研究院");
+    frame->ProjectName = QStringLiteral("XX高速公路XX桥");
+    frame->DrawingName = DrawingName;
+    frame->DrawingNO = DrawingNO;
+    frame->Rotation = Rotate;
+    m_ElementS->push_back({QString(), frame});
+}
+
+void glBlock::AddFrameNoName(double insPtX, double insPtY, bool Rotation)
+{
+    auto frame = std::make_shared<glFrameNoName>();
+    frame->insPtX = insPtX;
+    frame->insPtY = insPtY;
+    frame->Rotation = Rotation;
+    Append(frame);
 }

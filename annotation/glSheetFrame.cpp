@@ -28,6 +28,18 @@ std::shared_ptr<glBlock> glSheetFrame::BuildFrameBlock() const
 {
     auto block = std::make_shared<glBlock>();
     block->SetCurLayer(QStringLiteral("图框"));
+    const Drawing d = Layout();
+    for (const Border& b : d.borders)
+        block->AddPLine(b.Pts, true, b.colour, 1, 0);
+    for (const Line& l : d.lines)
+        block->AddLine(l.x1, l.y1, l.x2, l.y2, l.colour, 1, 0);
+    for (const Text& t : d.texts)
+        block->AddText(t.x, t.y, t.text, t.height, 0, 0.78, 0, -1, 4, false);
+    // A turned sheet is turned about its corner and moved right by its new width.
+    if (Rotation)
+        block->Change(0, 0, insPtX + kSheetHeight, insPtY, Geo::HALF_PI, 1);
+    else
+        block->Change(0, 0, insPtX, insPtY, 0, 1);
     return block;
 }
 

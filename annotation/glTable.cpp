@@ -346,13 +346,26 @@ glTable::Drawing glTable::Layout()
 
 std::shared_ptr<glBlock> glTable::BuildTableBlock()
 {
+    // Built in the table's own frame, on the block's default layer "0", then moved into place.
     auto block = std::make_shared<glBlock>();
+    const Drawing d = Layout();
+    block->AddPLine({0, 0, 0, 0, -d.height, 0, d.width, -d.height, 0, d.width, 0, 0}, true, ColorBorder, 1, 0);
+    for (const Line& l : d.lines)
+        block->AddLine(l.x1, l.y1, l.x2, l.y2, ColorInner, 1, 0);
+    for (const Text& t : d.texts)
+        Step([&] { block->AddText(t.x, t.y, t.text, t.height, 0, 0.75, 0, ColorText, 4, false); });
+    block->Change(0, 0, insPtX, insPtY, 0, 1);
     return block;
 }
 
-void glTable::Draw(double, double, double, int32_t) {}
+void glTable::Draw(double modX, double modY, double modZ, int32_t)
+{
+    const auto block = BuildTableBlock();
+    for (const auto& e : *block->ElementS())
+        e.entity->Draw(modX, modY, modZ);
+}
 
-void glTable::ToDWG() {}
+void glTable::ToDWG() { BuildTableBlock()->ToDWG(); }
 
 void glTable::Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
 {

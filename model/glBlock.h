@@ -188,7 +188,13 @@ public:
                               bool DirectionLeft = false);
     void AddCrossSectionLocal2(double insPtX, double insPtY, double length, const QString& Text,
                                bool DirectionDown = false);
-
+    // An A3 sheet with its title strip, its lower-left corner at (insPtX, insPtY), holding the
+    // default company and project names. Unlike the other factories it leaves the frame's layer
+    // unset: a frame always draws on the layer "图框".
+    void AddFrameA3(double insPtX = 0, double insPtY = 0, const QString& DrawingName = QStringLiteral("图纸名称(XX结构图)"),
+                    const QString& DrawingNO = QStringLiteral("S1-2-123"), bool Rotate = false);
+    // The two borders of an A3 sheet without title strip.
+    void AddFrameNoName(double insPtX = 0, double insPtY = 0, bool Rotation = false);
 
     // Exports every entity in order, letting pending window events run after each one. It walks a
     // snapshot, so a list changed while it yields cannot pull entities from under it.

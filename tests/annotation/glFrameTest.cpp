@@ -1,4 +1,7 @@
 #include "Geo.h"
+#include "GlCapture.h"
+#include "RecordedExport.h"
+#include "glBlock.h"
 #include "glFrameA3.h"
 #include "glFrameNoName.h"
 
@@ -148,4 +151,63 @@ TEST(glFrame, Clones)
     auto m = n.Clone();
     EXPECT_STREQ(m->ClassName(), "glFrameNoName");
     EXPECT_EQ(m->GetScope(), n.GetScope());
+}
+
+TEST(glFrame, TurnedSheetTurnsEverythingAboutItsCorner)
+{
+    glBlock sheet;
+    sheet.SetCurLayer("L");
+    sheet.AddFrameA3(0, 0, QStringLiteral("图纸名称(XX结构图)"), "S1-2-123", true);
+    sheet.AddFrameNoName(297, 0, true);
+    EXPECT_EQ(sheet.Item(1)->Layer(), "") << "the titled frame keeps no layer of its own";
+    EXPECT_EQ(sheet.Item(2)->Layer(), "L");
+    EXPECT_EQ(sheet.GetScope(), (Scope{0, 0, 0, 594, 420, 0}));
+
+    RecordedExport e;
+    sheet.ToDWG();
+    const auto& made = e.Created();
+    for (const auto& o : made)
+        EXPECT_EQ(o->Property("Layer").ToString(), QStringLiteral("图框"));
+    // The inner border's corner (30, 10) lands at (287, 30).
+    const std::vector<double> inner = made[0]->Property("Coordinates").ToDoubles();
+    ASSERT_EQ(inner.size(), 8u);
+    EXPECT_NEAR(inner[0], 287, 1e-9);
+    EXPECT_NEAR(inner[1], 30, 1e-9);
+    EXPECT_EQ(made[0]->Property("Color").ToLong(), 150);
+    // The texts read upward: the project name, centred at (127.5, 16) on the upright sheet.
+    CadObjectPtr project;
+    for (const auto& o : made)
+        if (o->Property("TextString").ToString() == QStringLiteral("XX高速公路XX桥"))
+            project = o;
+    ASSERT_TRUE(project);
+    const std::vector<double> at = project->Property("TextAlignmentPoint").ToDoubles();
+    EXPECT_NEAR(at[0], 281, 1e-9);
+    EXPECT_NEAR(at[1], 127.5, 1e-9);
+    ASSERT_EQ(project->MethodCalls().size(), 1u);
+    EXPECT_NEAR(project->MethodCalls()[0].args[1].ToDouble(), Geo::HALF_PI, 1e-12);
+    EXPECT_EQ(project->Property("Height").ToDouble(), 6.5);
+    EXPECT_NEAR(project->Property("ScaleFactor").ToDouble(), 0.78, 1e-6);
+
+    // The second sheet: two borders, the outer one from (297, 0) up to (0, 420) moved right.
+    const std::vector<double> outer = made[made.size() - 1]->Property("Coordinates").ToDoubles();
+    const std::vector<double> expected = {594, 0, 297, 0, 297, 420, 594, 420};
+    ASSERT_EQ(outer.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(outer[i], expected[i], 1e-9) << i;
+}
+
+TEST(glFrame, DrawnBordersFollowTheSheet)
+{
+    glFrameA3 f;
+    f.insPtX = 420;
+    f.Widen = 50;
+    GlCapture gl;
+    gl.Run([&] { f.Draw(420, 0, 0); });
+    const auto strips = gl.Runs(GlApi::LINE_STRIP);
+    ASSERT_GE(strips.size(), 2u);
+    EXPECT_TRUE(Near(strips[0][2], {460, 287})) << "inner border, widened";
+    EXPECT_TRUE(Near(strips[1][2], {470, 297})) << "outer border";
+    const auto lines = gl.Runs(GlApi::LINES);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_TRUE(Near(lines[0][0], {80, 22}) && Near(lines[0][1], {80, 10})) << "the strip's left end";
 }

@@ -1,4 +1,6 @@
 #include "Geo.h"
+#include "GlCapture.h"
+#include "RecordedExport.h"
 #include "glTable.h"
 
 #include <gtest/gtest.h>
@@ -390,4 +392,58 @@ TEST(glTable, CloneIsIndependent)
     copy->SetColWidth(0, 1);
     EXPECT_EQ(t->Cell(0, 0)->Text, "0,0");
     EXPECT_EQ(t->ColWidths()[0], 16);
+}
+
+TEST(glTable, DrawsAndExportsItsBorderGridAndTextsAtTheCorner)
+{
+    glTable t;
+    t.setColS(2);
+    t.setRowS(2);
+    t.insPtX = 100;
+    t.insPtY = 50;
+    t.Cell(0, 0)->Text = QStringLiteral("钢筋\n编号");
+    t.Cell(1, 1)->Text = "3.14159";
+    t.SetColNumDigits(1, 2);
+    t.setLayer("L");
+
+    GlCapture gl;
+    gl.Run([&] { t.Draw(100, 50, 0); });
+    const auto border = gl.Runs(GlApi::LINE_STRIP).front();
+    const std::vector<Pt2> corners = {{0, 0}, {0, -13}, {32, -13}, {32, 0}, {0, 0}};
+    ASSERT_EQ(border.size(), corners.size());
+    for (size_t i = 0; i < corners.size(); ++i)
+        EXPECT_TRUE(Near(border[i], corners[i])) << i;
+    const auto grid = gl.Runs(GlApi::LINES);
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_TRUE(Near(grid[0][0], {0, -6.5}) && Near(grid[0][1], {32, -6.5}));
+    EXPECT_TRUE(Near(grid[1][0], {16, 0}) && Near(grid[1][1], {16, -13}));
+
+    RecordedExport e;
+    t.ToDWG();
+    const auto& made = e.Created();
+    ASSERT_EQ(made.size(), 6u);
+    QStringList kinds;
+    for (const auto& o : made) {
+        kinds << o->Kind();
+        EXPECT_EQ(o->Property("Layer").ToString(), "0") << "a table draws on the layer 0, whatever its own";
+    }
+    EXPECT_EQ(kinds, QStringList({"LWPolyline", "Line", "Line", "Text", "Text", "Text"}));
+    EXPECT_EQ(made[0]->Property("Coordinates").ToDoubles(), (std::vector<double>{100, 50, 100, 37, 132, 37, 132, 50}));
+    EXPECT_TRUE(made[0]->Property("Closed").ToBool());
+    EXPECT_EQ(made[0]->Property("Color").ToLong(), 3);
+    EXPECT_EQ(made[1]->Property("Color").ToLong(), 1);
+    EXPECT_EQ(made[1]->Property("StartPoint").ToDoubles(), (std::vector<double>{100, 43.5, 0}));
+    struct Expected {
+        const char* text;
+        double x, y;
+    } texts[] = {{"钢筋", 108, 49}, {"编号", 108, 44.5}, {"3.14", 124, 40.25}};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const CadObjectPtr& o = made[3 + i];
+        EXPECT_EQ(o->Property("TextString").ToString(), QString::fromUtf8(texts[i].text));
+        EXPECT_EQ(o->Property("TextAlignmentPoint").ToDoubles(), (std::vector<double>{texts[i].x, texts[i].y, 0}));
+        EXPECT_EQ(o->Property("Height").ToDouble(), 3);
+        EXPECT_EQ(o->Property("ScaleFactor").ToDouble(), 0.75);
+        EXPECT_EQ(o->Property("Alignment").ToLong(), 10) << "centred on the point";
+        EXPECT_EQ(o->Property("Color").ToLong(), 7);
+    }
 }

@@ -1,0 +1,72 @@
+// A reinforcement sheet as the designs build it (titled frame, a second plain sheet, page tags and
+// a bar schedule), exported to DXF and read back by a CAD library.
+#include "BarSchedule.h"
+#include "DxfReadBack.h"
+#include "ModToDWG.h"
+#include "glBlock.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList TextsOn(const QJsonObject& dxf, const QString& layer)
+{
+    QStringList out;
+    for (const QJsonValue& v : dxf["entities"].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e["type"].toString() == "TEXT" && e["layer"].toString() == layer)
+            out << e["text"].toString();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SheetDxf, FramesTagsAndScheduleReadBackWhole)
+{
+    auto sheet = std::make_shared<glBlock>();
+    glTablePtr table = BarSchedule();
+    table->insPtX = 270;
+    table->insPtY = 135;
+    sheet->Add(table);
+    sheet->AddFrameA3(0, 0, QStringLiteral("桩基系梁钢筋图"));
+    sheet->AddFrameNoName(420, 0);
+    sheet->AddFrameNoName(840, 0, true);
+    for (int k = 0; k < 2; ++k)
+        sheet->AddFrameTag(410 + 420 * k, 287, k + 1, 2);
+
+    ModToDWG::UseSession(CadSession::Create());
+    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
+    sheet->ToDWG();
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    ModToDWG::ReleaseAcadSession();
+    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
+    QFile::remove(saved.path);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+
+    // Every line of every visible cell, as the table shows it.
+    QStringList expected;
+    for (const glTable::Text& t : table->Layout().texts)
+        expected << t.text;
+    // The page tags follow on the same layer.
+    expected << QStringLiteral("第 1 页") << QStringLiteral("共 2 页") << QStringLiteral("第 2 页") << QStringLiteral("共 2 页");
+    const QStringList cells = TextsOn(dxf, "0");
+    EXPECT_EQ(cells, expected);
+    for (const char* shown : {"钢筋", "编号", "&16", "^10", "607.5", "97.20", "153.6", "0.888", "153.58Kg", "C30砼"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(shown))) << shown;
+
+    const QStringList frame = TextsOn(dxf, QStringLiteral("图框"));
+    for (const char* text : {"XX设计研究院", "XX高速公路XX桥", "桩基系梁钢筋图", "设计", "复核", "审核", "审查", "图号"})
+        EXPECT_EQ(frame.count(QString::fromUtf8(text)), 1) << text;
+    EXPECT_FALSE(frame.contains("S1-2-123")) << "the drawing number is not drawn";
+    int borders = 0;
+    for (const QJsonValue& v : dxf["entities"].toArray())
+        if (v.toObject()["type"].toString() == "LWPOLYLINE" && v.toObject()["layer"].toString() == QStringLiteral("图框"))
+            ++borders;
+    EXPECT_EQ(borders, 6);
+}
