@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text and a sheet of marks
-# in the view in docs/ from our own widgets, under a virtual X display.
+# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text, a sheet of marks
+# and a sheet with its bar schedule in the view in docs/ from our own widgets, under a virtual X
+# display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target ribbon_screenshots grid_screenshot text_view_tests mark_view_tests -j "$(nproc)"
+cmake --build "$build" --target ribbon_screenshots grid_screenshot text_view_tests mark_view_tests sheet_view_tests -j "$(nproc)"
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/ui/ribbon_screenshots" docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/ui/grid_screenshot" docs/parameter-grid.png
@@ -16,3 +17,6 @@ VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x
 # A sheet with every leader, callout, level, slope, hatch and section-cut mark, saved by its view test.
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$build/tests/annotation/mark_view_tests"
+# A sheet frame holding a bar schedule, and the schedule close up, saved by the test that checks them.
+VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+  "$build/tests/view/sheet_view_tests"
