@@ -1,6 +1,7 @@
-// A long bar schedule: laying out its grid and texts (what every compile of the view and every
-// export does) and writing it to a workbook file.
+// A long bar schedule: laying out its grid and texts, drawing it (the block of lines and texts
+// built for every compile of the view), exporting it to a drawing, and writing it to a workbook.
 #include "Desktop.h"
+#include "ModToDWG.h"
 #include "SheetSession.h"
 #include "glTable.h"
 
@@ -42,6 +43,26 @@ void BM_TableLayout(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 7);
 }
 
+void BM_TableDraw(benchmark::State& state)
+{
+    auto t = Schedule(int(state.range(0)));
+    for (auto _ : state)
+        t->Draw(0, 0, 0); // no GL installed: the calls are dropped, the work before them is not
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 7);
+}
+
+void BM_TableToDWG(benchmark::State& state)
+{
+    auto t = Schedule(int(state.range(0)));
+    for (auto _ : state) {
+        ModToDWG::UseSession(CadSession::Create());
+        ModToDWG::OpenAcadSession({});
+        t->ToDWG();
+        ModToDWG::ReleaseAcadSession();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 7);
+}
+
 void BM_TableToExcel(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -64,4 +85,6 @@ void BM_TableToExcel(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TableLayout)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableDraw)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableToDWG)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableToExcel)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
