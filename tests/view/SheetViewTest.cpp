@@ -38,6 +38,9 @@ TEST(SheetInView, FrameTagAndScheduleShowWhereTheyBelong)
     sheet->AddFrameTag(410, 287, 1, 1);
 
     MyGL view;
+    // Only looked at: it takes no pointer and no focus from the windows of tests running beside it
+    // on the same display.
+    view.setWindowFlags(view.windowFlags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     view.resize(1260, 891);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
