@@ -19,4 +19,4 @@ VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x
   "$build/tests/annotation/mark_view_tests"
 # A sheet frame holding a bar schedule, and the schedule close up, saved by the test that checks them.
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
-  "$build/tests/view/sheet_view_tests"
+  "$build/tests/annotation/sheet_view_tests"
