@@ -62,7 +62,10 @@ void glSheetFrame::ChangeZoom(double BasePtX, double BasePtY, double ScaleX, dou
     Geo::ScalePointXY(insPtX, insPtY, BasePtX, BasePtY, ScaleX, ScaleY, insPtX, insPtY);
 }
 
-void glSheetFrame::Mirror(double X1, double Y1, double X2, double Y2) { Geo::MirrorPoint(insPtX, insPtY, X1, Y1, X2, Y2); }
+void glSheetFrame::Mirror(double X1, double Y1, double X2, double Y2)
+{
+    Geo::MirrorPoint(insPtX, insPtY, X1, Y1, X2, Y2);
+}
 
 Scope glSheetFrame::GetScope()
 {

@@ -83,7 +83,8 @@ TEST(SheetInView, FrameTagAndScheduleShowWhereTheyBelong)
     // The pictures for the documentation, when asked for.
     const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
     if (!docs.isEmpty()) {
-        EXPECT_TRUE(frame.convertToFormat(QImage::Format_RGB32).save(QDir(docs).filePath("sheet-frame-bar-schedule.png")));
-        EXPECT_TRUE(close.convertToFormat(QImage::Format_RGB32).save(QDir(docs).filePath("bar-schedule.png")));
+        const QDir dir(docs);
+        EXPECT_TRUE(frame.convertToFormat(QImage::Format_RGB32).save(dir.filePath("sheet-frame-bar-schedule.png")));
+        EXPECT_TRUE(close.convertToFormat(QImage::Format_RGB32).save(dir.filePath("bar-schedule.png")));
     }
 }
