@@ -112,10 +112,10 @@ QStringList OptionTexts(const QString& options)
 ItemRules RulesOf(const QString& item)
 {
     ItemRules out;
-    QStringList specs = item.split(u';');
-    specs.removeFirst(); // the option's text
-    for (QString spec : specs) {
-        const QStringList parts = spec.replace(u'#', u',').split(u',');
+    QStringList rules = item.split(u';');
+    rules.removeFirst(); // the option's text
+    for (QString rule : rules) {
+        const QStringList parts = rule.replace(u'#', u',').split(u',');
         if (parts.size() < 2) {
             out.Complete = false;
             break;
