@@ -1,7 +1,8 @@
 #pragma once
 // Asks the desktop to open a file with the program the user has chosen for its kind, as a finished
-// export is shown. The user interface may install its own opener; tests install one that keeps the
-// paths. With none installed the desktop's standard opener (xdg-open) is started.
+// export (a drawing, a workbook) is shown. The user interface installs the desktop services of its
+// toolkit as the opener; tests install one that keeps the paths. With none installed the desktop's
+// standard opener (xdg-open) is started.
 #include <QString>
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "MyGL.h"
 
+#include "Desktop.h"
 #include "ModToDWG.h"
 #include "Notify.h"
 #include "Numbers.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <QUrl>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
@@ -77,7 +76,6 @@ MyGL::MyGL(QWidget* parent) : QOpenGLWidget(parent), m_ModelSpace(std::make_shar
 
     SetPicture(Pointers::Select);
     setMouseTracking(true);
-    m_openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     // Out of sight; it only holds the keyboard focus and receives the keys for the view.
     m_combo = new QComboBox(this);
@@ -461,7 +459,7 @@ void MyGL::ShowSavedDrawing()
         Notify::Message(text, QStringLiteral("提醒"));
         return;
     }
-    const bool opened = m_openFile && m_openFile(saved.path);
+    const bool opened = Desktop::Open(saved.path);
     QString text = QStringLiteral("图形已保存为:\n") + saved.path;
     if (!opened)
         text += QStringLiteral("\n没有找到能打开DXF文件的程序。");

@@ -12,7 +12,6 @@
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <QTimer>
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -26,7 +25,8 @@ public:
     const glBlockPtr& ModelSpace() const { return m_ModelSpace; }
     // Shows `block` (shared, not copied): compiles both lists and renders. Nothing shows an empty block.
     void setModelSpace(glBlockPtr block);
-    // Exports the shown block: a DXF file saved in the temporary folder and opened on the desktop.
+    // Exports the shown block: a DXF file saved in the temporary folder and opened on the desktop
+    // (Desktop::Open).
     void ToDWG();
     // Shows a new empty block.
     void Clear();
@@ -35,11 +35,6 @@ public:
     void ZoomAll();
     // Fits the model window (min x, min y, min z, max x, max y, max z); anything but six values is ignored.
     void ZoomWindows(const std::vector<double>& Scope);
-
-    // Opens a saved drawing with the desktop's program for it; true when one was started. Tests
-    // install their own so that no program is launched.
-    using FileOpener = std::function<bool(const QString& path)>;
-    void setFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
 
     // The view state, for the main window and for checks.
     double Zoom() const { return m_zoom; }
@@ -116,5 +111,4 @@ private:
 
     QTimer m_timer;
     QComboBox* m_combo = nullptr;
-    FileOpener m_openFile;
 };

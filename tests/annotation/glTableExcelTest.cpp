@@ -1,5 +1,5 @@
-#include "Desktop.h"
 #include "Notify.h"
+#include "OpenedFiles.h"
 #include "SheetApplication.h"
 #include "SheetSession.h"
 #include "SheetWorkbook.h"
@@ -21,28 +21,23 @@ protected:
         session->SetRecording(true);
         session->SetFolder(dir.path());
         SheetSession::Use(session);
-        oldOpener = Desktop::Install([this](const QString& path) {
-            opened << path;
-            return true;
-        });
         oldNotify = Notify::Install([this](const QString& text, const QString& title) { messages << title + ":" + text; });
     }
     void TearDown() override
     {
-        Desktop::Install(oldOpener);
         Notify::Install(oldNotify);
         SheetSession::Use(nullptr);
     }
     XlsxReadBack ReadShown() const
     {
-        EXPECT_FALSE(opened.isEmpty());
-        return opened.isEmpty() ? XlsxReadBack{} : ReadXlsx(opened.last());
+        EXPECT_FALSE(opened.paths.isEmpty());
+        return opened.paths.isEmpty() ? XlsxReadBack{} : ReadXlsx(opened.paths.last());
     }
 
     QTemporaryDir dir;
     std::shared_ptr<SheetSession> session = SheetSession::Create();
-    QStringList opened, messages;
-    Desktop::Opener oldOpener;
+    OpenedFiles opened;
+    QStringList messages;
     Notify::Notifier oldNotify;
 };
 
@@ -93,7 +88,7 @@ TEST_F(Spreadsheet, TitledTableGetsItsOwnSheetWithAHeading)
                                   "Workbook#1.Save(\"" + dir.filePath("Book1.xlsx") + "\")",
                                   "Open " + dir.filePath("Book1.xlsx"),
                               }));
-    EXPECT_EQ(opened, QStringList{dir.filePath("Book1.xlsx")});
+    EXPECT_EQ(opened.paths, QStringList{dir.filePath("Book1.xlsx")});
     EXPECT_TRUE(messages.isEmpty());
 
     const XlsxReadBack r = ReadShown();
@@ -123,8 +118,8 @@ TEST_F(Spreadsheet, ASecondExportRefillsTheSheetOfItsTitle)
     t->Cell(1, 1)->Text.clear();
     t->setRowS(1);
     t->ToExcel();
-    EXPECT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[1], dir.filePath("Book1-2.xlsx")) << "the same workbook, shown in a file of its own";
+    EXPECT_EQ(opened.paths.size(), 2);
+    EXPECT_EQ(opened.paths[1], dir.filePath("Book1-2.xlsx")) << "the same workbook, shown in a file of its own";
 
     auto book = session->GetActive()->ActiveWorkbook();
     EXPECT_EQ(book->WorksheetsCount(), 2);
@@ -145,7 +140,7 @@ TEST_F(Spreadsheet, ASecondExportRefillsTheSheetOfItsTitle)
 
     // NewDoc adds a workbook of its own, saved under its own name.
     t->ToExcel(true);
-    EXPECT_EQ(opened.last(), dir.filePath("Book2.xlsx"));
+    EXPECT_EQ(opened.paths.last(), dir.filePath("Book2.xlsx"));
     EXPECT_EQ(session->GetActive()->Workbooks().size(), 2u);
 }
 
@@ -257,7 +252,7 @@ TEST_F(Spreadsheet, WithoutTheProgramOnlyTheMessageIsShown)
     session->FailStart(true);
     Tagged(1, 1, "T")->ToExcel();
     EXPECT_EQ(messages, QStringList{QStringLiteral(":无法启动EXCEL，请检查是否正确安装！确认是否安装完整！")});
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -266,7 +261,7 @@ TEST_F(Spreadsheet, ARunningProgramWithoutAWorkbookGetsANewInstance)
     auto idle = session->Start();
     Tagged(1, 1, "T")->ToExcel();
     EXPECT_TRUE(idle->Workbooks().empty());
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.paths.size(), 1);
     EXPECT_TRUE(session->Log().contains("Start -> Application#2"));
 }
 

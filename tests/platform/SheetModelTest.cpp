@@ -1,5 +1,5 @@
-#include "Desktop.h"
 #include "Notify.h"
+#include "OpenedFiles.h"
 #include "SheetApplication.h"
 #include "SheetSession.h"
 #include "SheetWorkbook.h"
@@ -267,16 +267,13 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     QTemporaryDir dir;
     Program p;
     p.session->SetFolder(dir.path());
-    QStringList opened, messages;
-    auto oldOpener = Desktop::Install([&](const QString& path) {
-        opened << path;
-        return true;
-    });
+    OpenedFiles opened;
+    QStringList messages;
     auto oldNotify = Notify::Install([&](const QString& text, const QString&) { messages << text; });
 
     p.app->setWindowState(SheetApplication::kMaximized);
     const QString path = dir.filePath(p.book->Name() + ".xlsx");
-    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_EQ(opened.paths, QStringList{path});
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(messages.isEmpty());
 
@@ -291,7 +288,7 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     p.app->setWindowState(SheetApplication::kMaximized);
     p.session->SetFolder(dir.filePath("missing"));
     p.app->setWindowState(SheetApplication::kNormal);
-    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.paths.size(), 1);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("无法保存文件:") + dir.filePath(p.book->Name() + "-2.xlsx")))
         << "a file of its own, the earlier one is not overwritten";
@@ -304,11 +301,10 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
 
     // The desktop refusing to open it is told too.
     p.session->SetFolder(dir.path());
-    Desktop::Install([](const QString&) { return false; });
+    opened.accepted = false;
     p.app->setWindowState(SheetApplication::kMaximized);
     EXPECT_EQ(messages.size(), 3);
     EXPECT_TRUE(QFile::exists(dir.filePath(p.book->Name() + "-2.xlsx")));
-    Desktop::Install(oldOpener);
     Notify::Install(oldNotify);
 }
 

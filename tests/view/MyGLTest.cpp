@@ -4,6 +4,7 @@
 #include "GlRecorder.h"
 #include "ModToDWG.h"
 #include "Notify.h"
+#include "OpenedFiles.h"
 #include "Pointers.h"
 
 #include <QApplication>
@@ -409,11 +410,7 @@ TEST(MyGL, ExportWritesTheDrawingOpensItAndSaysWhere)
     MyGL view;
     QSignalSpy started(&view, &MyGL::ToDWGstart);
     QSignalSpy ended(&view, &MyGL::ToDWGend);
-    QStringList opened;
-    view.setFileOpener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
+    OpenedFiles opened;
     Messages messages;
 
     view.ToDWG(); // nothing to export
@@ -472,10 +469,10 @@ TEST(MyGL, ExportWritesTheDrawingOpensItAndSaysWhere)
     };
     EXPECT_EQ(log, expected);
 
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened[0]});
+    ASSERT_EQ(opened.paths.size(), 1);
+    EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened.paths[0]});
     QString failure;
-    const QJsonObject dxf = ReadBackDxf(opened[0], &failure);
+    const QJsonObject dxf = ReadBackDxf(opened.paths[0], &failure);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(dxf["errors"].toArray().size(), 0);
     const QJsonArray entities = dxf["entities"].toArray();
@@ -484,18 +481,14 @@ TEST(MyGL, ExportWritesTheDrawingOpensItAndSaysWhere)
     EXPECT_EQ(entities[1].toObject()["linetype"].toString(), "CENTER");
     EXPECT_EQ(entities[1].toObject()["rgb"].toArray(), QJsonArray({0x56, 0x34, 0x12}));
     EXPECT_EQ(entities[2].toObject()["linetype"].toString(), "DASHED");
-    QFile::remove(opened[0]);
+    QFile::remove(opened.paths[0]);
 }
 
 TEST(MyGL, AFailedExportIsReportedAndStillEnds)
 {
     MyGL view;
     QSignalSpy ended(&view, &MyGL::ToDWGend);
-    QStringList opened;
-    view.setFileOpener([&](const QString& path) {
-        opened << path;
-        return false;
-    });
+    OpenedFiles opened(false); // nothing on the desktop opens a drawing
     auto b = std::make_shared<glBlock>();
     b->AddLine(0, 0, 1, 1);
     view.setModelSpace(b);
@@ -523,15 +516,15 @@ TEST(MyGL, AFailedExportIsReportedAndStillEnds)
         ASSERT_EQ(messages.all.size(), 1);
         EXPECT_TRUE(messages.all[0].startsWith(QStringLiteral("提醒|图形没有保存:"))) << messages.all[0].toStdString();
     }
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_EQ(ended.size(), 2);
     {
         // Saved, but nothing on the desktop opens it: the user still learns where it is.
         Messages messages;
         view.ToDWG();
-        ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened[0] +
+        ASSERT_EQ(opened.paths.size(), 1);
+        EXPECT_EQ(messages.all, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened.paths[0] +
                                             QStringLiteral("\n没有找到能打开DXF文件的程序。")});
-        QFile::remove(opened[0]);
+        QFile::remove(opened.paths[0]);
     }
 }
