@@ -200,11 +200,11 @@ void CadObject::Put(const QString& property, const CadValue& value)
     auto line = [&] { return Name() + "." + property + " = " + value.ToText(); };
     try {
         if (session)
-            session->CheckInjected(*this, property);
+            session->CheckInjected([this] { return Name(); }, property);
         CheckNamedObject(property, value);
     } catch (const CadError& e) {
         if (recording)
-            session->Record(line() + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
+            session->RecordFailure(line(), e);
         throw;
     }
     if (recording)
@@ -219,14 +219,14 @@ CadValue CadObject::Call(const QString& method, const std::vector<CadValue>& arg
     auto line = [&] { return Name() + "." + method + "(" + ArgsText(args) + ")"; };
     try {
         if (session)
-            session->CheckInjected(*this, method);
+            session->CheckInjected([this] { return Name(); }, method);
         CadValue result = Dispatch(method, args);
         if (recording)
             session->Record(result.IsEmpty() ? line() : line() + " -> " + result.ToText());
         return result;
     } catch (const CadError& e) {
         if (recording)
-            session->Record(line() + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
+            session->RecordFailure(line(), e);
         throw;
     }
 }

@@ -4,10 +4,7 @@ std::shared_ptr<CadSession> CadSession::Create() { return std::shared_ptr<CadSes
 
 CadObjectPtr CadSession::Start()
 {
-    if (m_failStart) {
-        Record("Start !! cannot start");
-        throw CadError(CadError::kCannotCreate, "the CAD program cannot be started");
-    }
+    CheckStart(QStringLiteral("the CAD program"));
     if (!m_application) {
         m_application = std::make_shared<CadObject>(weak_from_this(), QStringLiteral("Application"),
                                                     NextId("Application"), nullptr);
@@ -17,31 +14,6 @@ CadObjectPtr CadSession::Start()
     }
     Record("Start -> " + m_application->Name());
     return m_application;
-}
-
-void CadSession::Record(const QString& line)
-{
-    if (m_recording)
-        m_log << line;
-}
-
-void CadSession::FailOn(const QString& member, int32_t code, int times)
-{
-    m_failures.push_back({member, code, times});
-}
-
-void CadSession::CheckInjected(const CadObject& target, const QString& member)
-{
-    for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
-        const bool bare = it->member.compare(member, Qt::CaseInsensitive) == 0;
-        const bool named = it->member.compare(target.Name() + "." + member, Qt::CaseInsensitive) == 0;
-        if (!bare && !named)
-            continue;
-        const int32_t code = it->code;
-        if (--it->times <= 0)
-            m_failures.erase(it);
-        throw CadError(code, "injected failure of " + member);
-    }
 }
 
 const QStringList& CadSession::TemplateLayers()

@@ -11,7 +11,7 @@ SheetObject::SheetObject(std::weak_ptr<SheetSession> session, const QString& kin
 void SheetObject::CheckInjected(const QString& member) const
 {
     if (const auto s = m_session.lock())
-        s->CheckInjected(m_id, member);
+        s->CheckInjected([this] { return m_id; }, member);
 }
 
 void SheetObject::Record(const QString& line) const
@@ -23,5 +23,5 @@ void SheetObject::Record(const QString& line) const
 void SheetObject::RecordFailure(const QString& line, const CadError& e) const
 {
     if (const auto s = m_session.lock())
-        s->Record(line + QStringLiteral(" !! 0x%1").arg(uint32_t(e.Code()), 8, 16, QChar('0')));
+        s->RecordFailure(line, e);
 }

@@ -39,10 +39,7 @@ std::shared_ptr<SheetApplication> SheetSession::GetActive()
 
 std::shared_ptr<SheetApplication> SheetSession::Start()
 {
-    if (m_failStart) {
-        Record("Start !! cannot start");
-        throw CadError(CadError::kCannotCreate, "the spreadsheet program cannot be started");
-    }
+    CheckStart(QStringLiteral("the spreadsheet program"));
     auto app = std::shared_ptr<SheetApplication>(new SheetApplication(weak_from_this()));
     m_started.push_back(app);
     if (!m_running)
@@ -71,29 +68,4 @@ bool SheetSession::Show(SheetWorkbook& workbook)
     if (!Desktop::Open(path))
         Notify::Message(QStringLiteral("无法打开文件:") + path);
     return true;
-}
-
-void SheetSession::Record(const QString& line)
-{
-    if (m_recording)
-        m_log << line;
-}
-
-void SheetSession::FailOn(const QString& member, int32_t code, int times)
-{
-    m_failures.push_back({member, code, times});
-}
-
-void SheetSession::CheckInjected(const QString& objectName, const QString& member)
-{
-    for (auto it = m_failures.begin(); it != m_failures.end(); ++it) {
-        const bool bare = it->member.compare(member, Qt::CaseInsensitive) == 0;
-        const bool named = it->member.compare(objectName + "." + member, Qt::CaseInsensitive) == 0;
-        if (!bare && !named)
-            continue;
-        const int32_t code = it->code;
-        if (--it->times <= 0)
-            m_failures.erase(it);
-        throw CadError(code, "injected failure of " + member);
-    }
 }

@@ -3,20 +3,20 @@
 // that stays running for the rest of the process, so a later export attaches to it and finds the
 // workbooks and sheets written before. "Showing" a workbook saves it as a new .xlsx file in the
 // session's folder (the temporary folder) named after the workbook and asks the desktop to open it.
-// The session is also the recording backend: it can log every member call in order and can be
-// told to fail a chosen member with a chosen automation code.
-#include "CadError.h"
+// The session is also the recording backend (AutomationRecorder): it can log every member call in
+// order and can be told to fail a chosen member with a chosen automation code; a range's object,
+// as a failure names it, is its sheet ("Worksheet#2.Value").
+#include "AutomationRecorder.h"
 
 #include <QStringList>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 class SheetApplication;
 class SheetWorkbook;
 
-class SheetSession : public std::enable_shared_from_this<SheetSession> {
+class SheetSession : public std::enable_shared_from_this<SheetSession>, public AutomationRecorder {
 public:
     // The program refuses a value, a name, a reference or an operation.
     static constexpr int32_t kRefused = static_cast<int32_t>(0x800A03ECu);
@@ -46,37 +46,11 @@ public:
     // returns whether the file was saved.
     bool Show(SheetWorkbook& workbook);
 
-    // Recording: every member call, one line each, in order.
-    void SetRecording(bool on) { m_recording = on; }
-    const QStringList& Log() const { return m_log; }
-    void ClearLog() { m_log.clear(); }
-
-    // The next `times` uses of `member` fail with `code`. `member` is a bare member name ("Value",
-    // "MergeCells", "Save") matching any object, or "Object.Member" ("Worksheet#2.Name") matching
-    // the member of one object; a range's object is its sheet.
-    void FailOn(const QString& member, int32_t code, int times = 1);
-    // Makes Start fail, as when no spreadsheet program is installed.
-    void FailStart(bool fail) { m_failStart = fail; }
-
 private:
     friend class SheetObject;
     SheetSession() = default;
-    int NextId(const QString& kind) { return ++m_ids[kind]; }
-    void Record(const QString& line);
-    void CheckInjected(const QString& objectName, const QString& member);
-
-    struct Failure {
-        QString member;
-        int32_t code;
-        int times;
-    };
 
     std::shared_ptr<SheetApplication> m_running;
     std::vector<std::shared_ptr<SheetApplication>> m_started; // kept alive, as started programs are
-    std::map<QString, int> m_ids;
-    std::vector<Failure> m_failures;
-    QStringList m_log;
     QString m_folder;
-    bool m_recording = false;
-    bool m_failStart = false;
 };
