@@ -3,14 +3,12 @@
 // as the view draws it, for readers that do not recompute dimensions.
 #include "DxfReadBack.h"
 #include "Geo.h"
-#include "ModToDWG.h"
 #include "StrokeFont.h"
 #include "glBlock.h"
 #include "glDimDiametric.h"
 #include "glDimLinear.h"
 #include "glDimStyle.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -20,26 +18,15 @@ namespace {
 struct DimensionsInDxf : ::testing::Test {
     static void SetUpTestSuite() { ASSERT_TRUE(LoadStrokeFont()); }
     void SetUp() override { glDimStyle::ResetCurrent(); }
-    void TearDown() override
-    {
-        ModToDWG::ReleaseAcadSession();
-        glDimStyle::ResetCurrent();
-    }
+    void TearDown() override { glDimStyle::ResetCurrent(); }
 
     // Exports the block as the view's export does and reads the saved file back.
     QJsonObject ExportAndRead(glBlock& block)
     {
         block.GetScope(); // the block's scales go into the current style, as when the view drew it
         const auto style = glDimStyle::Current();
-        ModToDWG::UseSession(CadSession::Create());
-        EXPECT_TRUE(ModToDWG::OpenAcadSession({style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight}));
-        block.ToDWG();
-        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-        EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
-        QString failure;
-        const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-        QFile::remove(saved.path);
+        const QJsonObject dxf = ExportAndReadBackDxf(
+            [&] { block.ToDWG(); }, {style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight});
         EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
         // Nothing the reader had to mend in the dimensions, their blocks or what they insert.
         for (const QJsonValue& fix : dxf["fixes"].toArray())

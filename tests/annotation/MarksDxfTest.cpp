@@ -2,39 +2,13 @@
 #include "DxfReadBack.h"
 #include "MarkSheet.h"
 #include "MarkTestSupport.h"
-#include "ModToDWG.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <cmath>
 
 namespace {
 
 using MarksInDxf = MarkTest;
-
-std::vector<double> Doubles(const QJsonValue& v)
-{
-    std::vector<double> out;
-    for (const QJsonValue& d : v.toArray())
-        out.push_back(d.toDouble());
-    return out;
-}
-
-QJsonObject ExportAndRead(glBlock& block)
-{
-    block.GetScope(); // as the view leaves the style before an export
-    ModToDWG::UseSession(CadSession::Create());
-    EXPECT_TRUE(ModToDWG::OpenAcadSession({}));
-    block.ToDWG();
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    ModToDWG::ReleaseAcadSession();
-    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QFile::remove(saved.path);
-    return dxf;
-}
 
 std::vector<QJsonObject> OfType(const QJsonObject& dxf, const QString& type)
 {
@@ -50,7 +24,8 @@ std::vector<QJsonObject> OfType(const QJsonObject& dxf, const QString& type)
 TEST_F(MarksInDxf, TheSheetReadsBackCleanWithItsArrowsHatchesAndTexts)
 {
     const glBlockPtr sheet = MakeMarkSheet();
-    const QJsonObject dxf = ExportAndRead(*sheet);
+    sheet->GetScope(); // as the view leaves the style before an export
+    const QJsonObject dxf = ExportAndReadBackDxf([&] { sheet->ToDWG(); });
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf["errors"].toArray().isEmpty()) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
     // Mends the reader makes to dxflib's own records are not ours; none may concern an entity.

@@ -2,10 +2,8 @@
 // a bar schedule), exported to DXF and read back by a CAD library.
 #include "BarSchedule.h"
 #include "DxfReadBack.h"
-#include "ModToDWG.h"
 #include "glBlock.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -37,16 +35,8 @@ TEST(SheetDxf, FramesTagsAndScheduleReadBackWhole)
     for (int k = 0; k < 2; ++k)
         sheet->AddFrameTag(410 + 420 * k, 287, k + 1, 2);
 
-    ModToDWG::UseSession(CadSession::Create());
-    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
-    sheet->ToDWG();
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    ModToDWG::ReleaseAcadSession();
-    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    QFile::remove(saved.path);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QJsonObject dxf = ExportAndReadBackDxf([&] { sheet->ToDWG(); });
+    ASSERT_FALSE(dxf.isEmpty());
     EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
 
     // Every line of every visible cell, as the table shows it.

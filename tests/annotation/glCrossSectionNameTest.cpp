@@ -8,7 +8,6 @@
 #include "glBlock.h"
 #include "glDimStyle.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -247,19 +246,11 @@ TEST_F(glCrossSectionNameTest, DrawsTextsSymbolsAndUnderlinesAtThePrimitivesDept
 // The title as a CAD program reads it back: its texts, the numerals, the dash and the underlines.
 TEST_F(glCrossSectionNameTest, DxfReadBack)
 {
-    ModToDWG::UseSession(CadSession::Create());
-    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
     glBlock b;
     b.SetCurLayer(QStringLiteral("附注"));
     b.AddCrossSectionName(100, 50, QStringLiteral("立面&2&"), "1:50");
-    b.ToDWG();
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    ModToDWG::ReleaseAcadSession();
-    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    QFile::remove(saved.path);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QJsonObject dxf = ExportAndReadBackDxf([&] { b.ToDWG(); });
+    ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
 
     QStringList kinds, texts;

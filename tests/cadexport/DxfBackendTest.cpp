@@ -31,28 +31,6 @@ void AddLine(double x1, double y1, double x2, double y2, int32_t colour, int32_t
                      layer);
 }
 
-std::vector<double> Doubles(const QJsonValue& v)
-{
-    std::vector<double> out;
-    for (const QJsonValue& d : v.toArray())
-        out.push_back(d.toDouble());
-    return out;
-}
-
-// The saved drawing as ezdxf reads it; fails the test when it cannot be read.
-QJsonObject SaveAndRead(QString* path = nullptr)
-{
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
-    if (path)
-        *path = saved.path;
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QFile::remove(saved.path);
-    return dxf;
-}
-
 } // namespace
 
 TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
@@ -67,7 +45,6 @@ TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
     AddLine(3, 3, 4, 4, 0xFF7F00, 3, QStringLiteral("ก层")); // a character a name cannot carry in the file
     AddLine(NAN, 0, 1, 1, -1, 0, "0");                           // cannot be drawn: left out
 
-    QString path;
     const QByteArray raw = [&] {
         const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
         QFile f(saved.path);
@@ -80,7 +57,7 @@ TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
     EXPECT_TRUE(raw.contains("\n  8\n" + Cp936::FromUnicode(QStringLiteral("图框")) + "\n"));
     EXPECT_FALSE(raw.contains("nan"));
 
-    const QJsonObject dxf = SaveAndRead(&path);
+    const QJsonObject dxf = SaveAndReadBackDxf();
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
     // dxflib's own dictionaries lack owner handles, which a reader mends; nothing we wrote needs mending.
@@ -143,7 +120,7 @@ TEST(DxfBackend, DimensionStyleCarriesTheVariablesTheSetUpSets)
     for (const Case& c : cases) {
         OpenDrawing drawing(c.arrowStyle);
         AddLine(0, 0, 1, 1, -1, 0, "0");
-        const QJsonObject dxf = SaveAndRead();
+        const QJsonObject dxf = SaveAndReadBackDxf();
         ASSERT_FALSE(dxf.isEmpty());
         EXPECT_EQ(dxf["errors"].toArray().size(), 0) << c.arrowStyle;
         const QJsonObject style = dxf["dimstyle"].toObject();

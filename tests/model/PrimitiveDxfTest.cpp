@@ -1,51 +1,20 @@
 // Every primitive exported into a DXF file and read back by an independent reader (ezdxf).
 #include "DxfReadBack.h"
 #include "Geo.h"
-#include "ModToDWG.h"
 #include "glArcGeo.h"
 #include "glBlock.h"
 #include "glPLine.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<double> Doubles(const QJsonValue& v)
-{
-    std::vector<double> out;
-    for (const QJsonValue& d : v.toArray()) {
-        if (d.isArray())
-            for (const QJsonValue& e : d.toArray())
-                out.push_back(e.toDouble());
-        else
-            out.push_back(d.toDouble());
-    }
-    return out;
-}
 
 void ExpectNear(const std::vector<double>& got, const std::vector<double>& want, const char* what)
 {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (size_t i = 0; i < want.size(); ++i)
         EXPECT_NEAR(got[i], want[i], 1e-9) << what << " [" << i << "]";
-}
-
-// Exports the block into a new drawing, saves it and reads the file back.
-QJsonObject ExportAndRead(glBlock& block)
-{
-    ModToDWG::UseSession(CadSession::Create());
-    EXPECT_TRUE(ModToDWG::OpenAcadSession({}));
-    block.ToDWG();
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    ModToDWG::ReleaseAcadSession();
-    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    QFile::remove(saved.path);
-    return dxf;
 }
 
 } // namespace
@@ -72,7 +41,7 @@ TEST(PrimitivesInDxf, EveryPrimitiveReadsBackAsTheCadObjectItBecame)
     threeD->Is3DLine = true;
     b.Add(threeD);
 
-    const QJsonObject dxf = ExportAndRead(b);
+    const QJsonObject dxf = ExportAndReadBackDxf([&] { b.ToDWG(); });
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
     // Mends the reader makes to dxflib's own records are not ours; none may concern an entity.

@@ -8,7 +8,6 @@
 
 #include "DxfReadBack.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <cmath>
@@ -273,21 +272,13 @@ TEST_F(glTextTest, ExportGoesOnPastRefusedStepsAndAddsAMissingLayer)
 // Texts come back from the written file with their styles, alignments and Chinese content.
 TEST_F(glTextTest, DxfReadBack)
 {
-    ModToDWG::UseSession(CadSession::Create());
-    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
     glBlock b;
     b.SetCurLayer(QStringLiteral("标注"));
     b.AddText(10, 20, QStringLiteral("盖梁宽度 1:100 &25"), 3.5, Geo::HALF_PI, 0.78, 0, 0xFF, 4);
     b.SetCurLayer("0");
     b.AddText(-5, 7, QStringLiteral("立面"), 5, 0, 0.7, 3);
-    b.ToDWG();
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-    ModToDWG::ReleaseAcadSession();
-    ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
-    QString failure;
-    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
-    QFile::remove(saved.path);
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    const QJsonObject dxf = ExportAndReadBackDxf([&] { b.ToDWG(); });
+    ASSERT_FALSE(dxf.isEmpty());
     EXPECT_TRUE(dxf["errors"].toArray().isEmpty());
     EXPECT_TRUE(dxf["styles"].toObject().contains(QStringLiteral("Quil_宋体")));
 

@@ -1,30 +1,59 @@
 #pragma once
 // Reads a DXF file back with ezdxf through the system Python (which has it installed) and gives
-// what the reader found: audit errors and fixes, header, tables and model-space entities.
-#include <QJsonDocument>
+// what the reader found: audit errors and fixes, header, tables and model-space entities. Also the
+// set-up the DXF tests share: exporting into a new drawing, saving it and reading it back.
+#include "ModToDWG.h"
+#include "RunReader.h"
+
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
+#include <gtest/gtest.h>
+#include <vector>
 
 // Fills `failure` and returns an empty object when the reader does not run or cannot read the file.
 inline QJsonObject ReadBackDxf(const QString& path, QString* failure)
 {
-    const QString script = QString::fromLocal8Bit(qgetenv("VELMORA_SOURCE_DIR")) + "/tests/support/dxf_readback.py";
-    QProcess p;
-    // The reader is not ours to check for leaks: it runs without the sanitizer runtime.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("LD_PRELOAD"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("/usr/bin/python3"), {script, path});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *failure = "ezdxf could not read " + path + ": " + QString::fromUtf8(p.readAllStandardError());
-        return {};
+    return RunReader(QStringLiteral("dxf_readback.py"), path, failure);
+}
+
+// Saves the drawing of the open export, reads the file back and removes it. A drawing that cannot
+// be saved or read fails the test and gives an empty object.
+inline QJsonObject SaveAndReadBackDxf()
+{
+    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
+    EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved.path, &failure);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QFile::remove(saved.path);
+    return dxf;
+}
+
+// Opens a new drawing with the dimension variables `dim`, runs `draw` (which exports into it),
+// then saves it, reads it back and closes the export, as SaveAndReadBackDxf.
+template <class Draw>
+QJsonObject ExportAndReadBackDxf(Draw&& draw, const ModToDWG::DimVariables& dim = {})
+{
+    ModToDWG::UseSession(CadSession::Create());
+    EXPECT_TRUE(ModToDWG::OpenAcadSession(dim));
+    draw();
+    const QJsonObject dxf = SaveAndReadBackDxf();
+    ModToDWG::ReleaseAcadSession();
+    return dxf;
+}
+
+// The numbers of a point, a list of numbers or a list of points, in order.
+inline std::vector<double> Doubles(const QJsonValue& v)
+{
+    std::vector<double> out;
+    for (const QJsonValue& d : v.toArray()) {
+        if (d.isArray())
+            for (const QJsonValue& e : d.toArray())
+                out.push_back(e.toDouble());
+        else
+            out.push_back(d.toDouble());
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &error);
-    if (!doc.isObject()) {
-        *failure = "no answer from the reader: " + error.errorString();
-        return {};
-    }
-    return doc.object();
+    return out;
 }

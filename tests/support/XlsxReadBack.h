@@ -2,13 +2,12 @@
 // Reads an .xlsx file back through openpyxl (tests/support/xlsx_readback.py) and hands the tests
 // what it found: per sheet the values, formats, merged ranges and column widths, and the problems
 // a strict spreadsheet program would refuse the file for.
+#include "RunReader.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <cstdlib>
 
 struct XlsxReadBack {
     bool ok = false;
@@ -49,22 +48,7 @@ struct XlsxReadBack {
 inline XlsxReadBack ReadXlsx(const QString& path)
 {
     XlsxReadBack r;
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    const QString script = QString::fromLocal8Bit(source ? source : ".") + "/tests/support/xlsx_readback.py";
-    QProcess p;
-    // The reader is not ours to check for leaks: it runs without the sanitizer runtime.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("LD_PRELOAD"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("/usr/bin/python3"), {script, path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        r.error = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &err);
-    r.ok = doc.isObject();
-    r.error = err.errorString();
-    r.json = doc.object();
+    r.json = RunReader(QStringLiteral("xlsx_readback.py"), path, &r.error);
+    r.ok = r.error.isEmpty();
     return r;
 }
