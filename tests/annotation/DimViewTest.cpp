@@ -2,6 +2,8 @@
 // parameter it stands for, and the dimensions of the selected parameter show highlighted.
 #include "MyGL.h"
 
+#include "ShownView.h"
+
 #include "StrokeFont.h"
 #include "glBlock.h"
 #include "glDimStyle.h"
@@ -44,11 +46,8 @@ struct DimensionsInTheView : ::testing::Test {
     // The widget position of a model point.
     QPoint At(double x, double y)
     {
-        const glBlock& b = *view.ModelSpace();
-        const double dpr = view.devicePixelRatioF();
-        const double px = (x - b.modX() + view.PanX()) / view.Zoom() + view.width() * dpr / 2;
-        const double py = view.height() * dpr / 2 - (y - b.modY() + view.PanY()) / view.Zoom();
-        return QPoint(int(std::lround(px / dpr)), int(std::lround(py / dpr)));
+        const QPointF p = FramePoint(view, x, y) / view.devicePixelRatioF();
+        return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
     }
 
     // What a double-click at the model point reports, or -1 for nothing.

@@ -2,6 +2,7 @@
 // selected bar mark callout looks. With VELMORA_DOCS_DIR set it also saves the sheet's picture.
 #include "MarkSheet.h"
 #include "MyGL.h"
+#include "ShownView.h"
 #include "StrokeFont.h"
 #include "glDimStyle.h"
 
@@ -33,9 +34,8 @@ struct SheetView {
     // The pixel of the widget that shows a sheet point.
     QPoint At(double x, double y) const
     {
-        const double px = (x - sheet->modX() + view.PanX()) / view.Zoom() + view.width() / 2.0;
-        const double py = view.height() / 2.0 - (y - sheet->modY() + view.PanY()) / view.Zoom();
-        return QPoint(int(std::lround(px)), int(std::lround(py)));
+        const QPointF p = FramePoint(view, x, y); // one device pixel to a point here
+        return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
     }
 };
 

@@ -2,6 +2,7 @@
 // a bar schedule, each part in its own colour where it belongs.
 #include "BarSchedule.h"
 #include "MyGL.h"
+#include "ShownView.h"
 
 #include <QDir>
 #include <QTest>
@@ -49,9 +50,9 @@ TEST(SheetInView, FrameTagAndScheduleShowWhereTheyBelong)
     view.ZoomAll();
     const QImage frame = view.grabFramebuffer();
 
-    const double zoom = view.Zoom(), w = frame.width(), h = frame.height();
-    auto px = [&](double x) { return (x - sheet->modX() + view.PanX()) / zoom + w / 2; };
-    auto py = [&](double y) { return h / 2 - (y - sheet->modY() + view.PanY()) / zoom; };
+    // Where a sheet point shows under the view's zoom and pan of the moment.
+    auto px = [&](double x) { return FramePoint(view, x, 0).x(); };
+    auto py = [&](double y) { return FramePoint(view, 0, y).y(); };
     struct Probe {
         const char* what;
         double x, y;
@@ -72,13 +73,10 @@ TEST(SheetInView, FrameTagAndScheduleShowWhereTheyBelong)
     const Scope s = table->GetScope();
     view.ZoomWindows({s[0], s[1], s[2], s[3], s[4], s[5]});
     const QImage close = view.grabFramebuffer();
-    const double zc = view.Zoom();
-    auto cx = [&](double x) { return (x - sheet->modX() + view.PanX()) / zc + w / 2; };
-    auto cy = [&](double y) { return h / 2 - (y - sheet->modY() + view.PanY()) / zc; };
-    EXPECT_TRUE(ColourNear(close, cx(300), cy(130.5), Qt::red)) << "the line under the header";
-    EXPECT_TRUE(ColourNear(close, cx(277.5), cy(112.5), Qt::red)) << "the line above the totals";
-    EXPECT_FALSE(ColourNear(close, cx(272), cy(108), Qt::red, 1)) << "inside the merged totals heading";
-    EXPECT_FALSE(ColourNear(close, cx(315), cy(105.75), Qt::red, 1)) << "inside the merged concrete volume";
+    EXPECT_TRUE(ColourNear(close, px(300), py(130.5), Qt::red)) << "the line under the header";
+    EXPECT_TRUE(ColourNear(close, px(277.5), py(112.5), Qt::red)) << "the line above the totals";
+    EXPECT_FALSE(ColourNear(close, px(272), py(108), Qt::red, 1)) << "inside the merged totals heading";
+    EXPECT_FALSE(ColourNear(close, px(315), py(105.75), Qt::red, 1)) << "inside the merged concrete volume";
 
     // The pictures for the documentation, when asked for.
     const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");

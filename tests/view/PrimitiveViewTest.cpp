@@ -1,7 +1,8 @@
 // The primitives on screen: real pixels of the view under the virtual display.
 #include "MyGL.h"
 
-#include <QTest>
+#include "ShownView.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,10 +25,8 @@ const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255,
 
 TEST(PrimitivesOnScreen, CircleFilledPolygonDotAndBulgeArc)
 {
-    MyGL view;
-    view.resize(400, 300);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ShownView v(400, 300);
+    MyGL& view = v.view;
     ASSERT_TRUE(view.GLReady());
 
     auto b = std::make_shared<glBlock>();

@@ -1,10 +1,10 @@
 // Texts in the real view: the stroke font's glyphs land where the text's layout says they are.
 #include "MyGL.h"
 
+#include "ShownView.h"
 #include "StrokeFont.h"
 
 #include <QDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,20 +33,16 @@ TEST(TextInView, GlyphsInkTheirCells)
     auto block = std::make_shared<glBlock>();
     block->AddText(0, 0, text, H, 0, wh);
 
-    MyGL view;
-    view.resize(960, 200);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ShownView v(960, 200);
+    MyGL& view = v.view;
     ASSERT_TRUE(view.GLReady());
     view.setModelSpace(block);
     view.ZoomAll();
     const QImage frame = view.grabFramebuffer();
     ASSERT_GT(LitIn(frame, frame.rect()), 500);
 
-    // Model point to pixel of the frame (top row first).
-    const double zoom = view.Zoom(), w = frame.width(), h = frame.height();
-    auto px = [&](double x) { return (x - block->modX() + view.PanX()) / zoom + w / 2; };
-    auto py = [&](double y) { return h / 2 - (y - block->modY() + view.PanY()) / zoom; };
+    auto px = [&](double x) { return FramePoint(view, x, 0).x(); };
+    auto py = [&](double y) { return FramePoint(view, 0, y).y(); };
     auto cell = [&](double x0, double x1, double y0, double y1, int inset) {
         return QRect(QPoint(int(std::ceil(px(x0))) + inset, int(std::ceil(py(y1))) + inset),
                      QPoint(int(std::floor(px(x1))) - inset, int(std::floor(py(y0))) - inset));
