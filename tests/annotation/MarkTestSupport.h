@@ -81,15 +81,6 @@ inline std::vector<int> LoadedNames(const GlRecorder& rec)
     return names;
 }
 
-// Recorded automation calls without the objects' numbers.
-inline QStringList Unnumbered(const QStringList& lines)
-{
-    QStringList out;
-    for (const QString& line : lines)
-        out << QString(line).remove(QRegularExpression("#\\d+"));
-    return out;
-}
-
 // Only the calls that create an object, by method name ("AddLine", "AddText" ...).
 inline QStringList Created(const QStringList& lines)
 {

@@ -3,6 +3,7 @@
 #include "Geo.h"
 #include "GlRecorder.h"
 #include "ModToDWG.h"
+#include "RecordedExport.h"
 #include "StrokeFont.h"
 #include "glBlock.h"
 #include "glDimStyle.h"
@@ -148,16 +149,12 @@ TEST_F(AngularDim, TransformsExtentAndClone)
 
 TEST_F(AngularDim, ExportsAThreePointAngularDimension)
 {
-    const auto session = CadSession::Create();
-    session->SetRecording(true);
-    ModToDWG::UseSession(session);
-    ASSERT_TRUE(ModToDWG::OpenAcadSession({}));
+    RecordedExport e;
+    ASSERT_TRUE(e.opened);
     glDimStyle::Current()->GlobalScale = 2;
     auto d = Ang(10, 0, 0, 10);
     d->setLayer("0");
-    qsizetype from = session->Log().size();
-    d->ToDWG();
-    const QStringList plain = session->Log().mid(from);
+    const QStringList plain = e.Calls([&] { d->ToDWG(); });
     ASSERT_EQ(plain.size(), 6);
     EXPECT_TRUE(plain[0].startsWith("ModelSpace#1.AddDim3PointAngular((0, 0, 0), (10, 0, 0), (0, 10, 0), ("));
     const std::vector<double> a = ModToDWG::AcadModelSpace()->Items().back()->Property("TextPoint").ToDoubles();
@@ -169,8 +166,6 @@ TEST_F(AngularDim, ExportsAThreePointAngularDimension)
                                          "DimAngular#1.Layer = \"0\""}));
     d->Value = QStringLiteral("45°");
     d->Prefix = "<";
-    from = session->Log().size();
-    d->ToDWG();
-    EXPECT_EQ(session->Log().mid(from).filter("TextOverride"), QStringList({QStringLiteral("DimAngular#2.TextOverride = \"<45°\"")}));
-    ModToDWG::ReleaseAcadSession();
+    EXPECT_EQ(e.Calls([&] { d->ToDWG(); }).filter("TextOverride"),
+              QStringList({QStringLiteral("DimAngular#2.TextOverride = \"<45°\"")}));
 }

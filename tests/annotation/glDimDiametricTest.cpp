@@ -3,6 +3,7 @@
 #include "Geo.h"
 #include "GlRecorder.h"
 #include "ModToDWG.h"
+#include "RecordedExport.h"
 #include "StrokeFont.h"
 #include "glBlock.h"
 #include "glDimStyle.h"
@@ -38,24 +39,6 @@ double NeededDiameter(const QString& text)
     return t.GetTextLength() * 2.75 * 0.78 + 2 * 1.8;
 }
 
-struct Recording {
-    std::shared_ptr<CadSession> session = CadSession::Create();
-    Recording()
-    {
-        session->SetRecording(true);
-        ModToDWG::UseSession(session);
-        ModToDWG::OpenAcadSession({});
-    }
-    ~Recording() { ModToDWG::ReleaseAcadSession(); }
-    template <class F>
-    QStringList Calls(F&& action)
-    {
-        const qsizetype from = session->Log().size();
-        action();
-        return session->Log().mid(from);
-    }
-};
-
 } // namespace
 
 TEST_F(DiameterDim, ValueTexts)
@@ -78,7 +61,7 @@ TEST_F(DiameterDim, ValueTexts)
         auto d = Dia(0, 0, c.radius, 45, QString::fromUtf8(c.value));
         d->Prefix = QString::fromUtf8(c.prefix);
         EXPECT_EQ(d->Geometry().label.text, QString::fromUtf8(c.view)) << c.radius;
-        Recording rec;
+        RecordedExport rec;
         d->ToDWG();
         EXPECT_EQ(ModToDWG::AcadModelSpace()->Items().back()->Property("TextOverride").ToString(),
                   QString::fromUtf8(c.exported))
@@ -185,7 +168,7 @@ TEST_F(DiameterDim, ExtentTransformsAndClone)
 
 TEST_F(DiameterDim, ExportsADiametricOrAnAlignedDimension)
 {
-    Recording rec;
+    RecordedExport rec;
     // A fitting text: a diametric dimension, its text towards 135 degrees whatever the angle.
     auto fitting = Dia(0, 0, 10, 30);
     fitting->setLayer("0");

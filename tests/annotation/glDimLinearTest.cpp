@@ -3,6 +3,7 @@
 #include "Geo.h"
 #include "GlRecorder.h"
 #include "ModToDWG.h"
+#include "RecordedExport.h"
 #include "glBlock.h"
 #include "glDimStyle.h"
 
@@ -284,32 +285,9 @@ TEST_F(LinearDim, DrawnWithItsPickNameAndHighlightedWhenSelected)
               QStringList({"LoadName(5)", "LoadName(-1)", "LoadName(6)", "LoadName(-1)"}));
 }
 
-namespace {
-
-// An export session that records every automation call while the object lives.
-struct Recording {
-    std::shared_ptr<CadSession> session = CadSession::Create();
-    Recording()
-    {
-        session->SetRecording(true);
-        ModToDWG::UseSession(session);
-        ModToDWG::OpenAcadSession({});
-    }
-    ~Recording() { ModToDWG::ReleaseAcadSession(); }
-    template <class F>
-    QStringList Calls(F&& action)
-    {
-        const qsizetype from = session->Log().size();
-        action();
-        return session->Log().mid(from);
-    }
-};
-
-} // namespace
-
 TEST_F(LinearDim, ExportsAnAlignedDimensionWithItsOverrides)
 {
-    Recording rec;
+    RecordedExport rec;
     glDimStyle::Current()->GlobalScale = 2;
     glDimStyle::Current()->LengthScale = 10;
     auto d = Dim(0, 0, 100, 0, 10, true);
@@ -342,7 +320,7 @@ TEST_F(LinearDim, ExportsAnAlignedDimensionWithItsOverrides)
 
 TEST_F(LinearDim, TiltedExportsLinesArrowBlocksAndAText)
 {
-    Recording rec;
+    RecordedExport rec;
     auto d = Dim(0, 0, 100, 0, 10, false, 30);
     const DimConventions::Parts parts = d->Geometry();
     const QStringList calls = rec.Calls([&] { d->ToDWG(); });
@@ -388,7 +366,7 @@ TEST_F(LinearDim, TiltedExportsLinesArrowBlocksAndAText)
 
 TEST_F(LinearDim, TiltedExportGoesOnWithoutTheArrowBlock)
 {
-    Recording rec;
+    RecordedExport rec;
     rec.session->FailOn("InsertBlock", CadError::kKeyNotFound, 2);
     auto d = Dim(0, 0, 100, 0, 10, false, 30);
     const QStringList calls = rec.Calls([&] { d->ToDWG(); });

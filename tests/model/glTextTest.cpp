@@ -1,12 +1,12 @@
 #include "glText.h"
 
+#include "DxfReadBack.h"
 #include "Geo.h"
 #include "GlRecorder.h"
 #include "ModToDWG.h"
+#include "RecordedExport.h"
 #include "StrokeFont.h"
 #include "glBlock.h"
-
-#include "DxfReadBack.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -37,28 +37,6 @@ std::vector<std::vector<double>> Strips(glText& t)
     t.Draw(0, 0, 0);
     return rec.Primitives(GlApi::LINE_STRIP);
 }
-
-// Opens a recorded export and closes it at the end of the test.
-struct RecordedExport {
-    std::shared_ptr<CadSession> session = CadSession::Create();
-    RecordedExport()
-    {
-        session->SetRecording(true);
-        ModToDWG::UseSession(session);
-        EXPECT_TRUE(ModToDWG::OpenAcadSession({}));
-        start = int(session->Log().size());
-    }
-    ~RecordedExport() { ModToDWG::ReleaseAcadSession(); }
-    // The calls logged since the session opened, with the object numbers taken out.
-    QStringList Calls() const
-    {
-        QStringList out;
-        for (const QString& line : session->Log().mid(start))
-            out << QString(line).remove(QRegularExpression("#\\d+"));
-        return out;
-    }
-    int start = 0;
-};
 
 } // namespace
 
@@ -246,23 +224,23 @@ TEST_F(glTextTest, ExportCallsInOrder)
     };
     for (const Case& c : cases) {
         RecordedExport e;
+        EXPECT_TRUE(e.opened);
         glBlock b;
         b.AddText(1.5, -2, QStringLiteral("盖梁 &25"), 3.5, 0.5, 0.78, c.type, 0xFF, c.mode);
-        b.ToDWG();
-        EXPECT_EQ(e.Calls(), c.calls) << c.type;
+        EXPECT_EQ(Unnumbered(e.Calls([&] { b.ToDWG(); })), c.calls) << c.type;
     }
 }
 
 TEST_F(glTextTest, ExportGoesOnPastRefusedStepsAndAddsAMissingLayer)
 {
     RecordedExport e;
+    EXPECT_TRUE(e.opened);
     e.session->FailOn("ScaleFactor", int32_t(0x80020009));
     glBlock b;
     b.SetCurLayer(QStringLiteral("附注"));
     b.AddText(0, 0, "x", 1);
     b.AddText(0, 0, "y", 1);
-    b.ToDWG();
-    const QStringList calls = e.Calls();
+    const QStringList calls = Unnumbered(e.Calls([&] { b.ToDWG(); }));
     EXPECT_TRUE(calls.contains("Text.ScaleFactor = 0.78 !! 0x80020009"));
     EXPECT_EQ(calls.filter("Layers.Add").size(), 1);
     EXPECT_EQ(calls.filter(QStringLiteral("Text.Layer = \"附注\"")).size(), 3); // refused, retried, found

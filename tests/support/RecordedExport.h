@@ -2,6 +2,7 @@
 // An export session that records every automation call, open for the lifetime of the object.
 #include "ModToDWG.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 struct RecordedExport {
@@ -31,3 +32,12 @@ struct RecordedExport {
     // What the model space holds, in creation order.
     const std::vector<CadObjectPtr>& Created() const { return ModToDWG::AcadModelSpace()->Items(); }
 };
+
+// Recorded automation calls without the objects' numbers.
+inline QStringList Unnumbered(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        out << QString(line).remove(QRegularExpression("#\\d+"));
+    return out;
+}
