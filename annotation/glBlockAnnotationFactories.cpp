@@ -21,9 +21,10 @@
 
 namespace {
 
+// The two level marks take the same arguments.
 template <class Mark>
 std::shared_ptr<Mark> LevelMark(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
-                                int32_t PickName)
+                                int32_t PickName, int32_t lColor, double DrawScale)
 {
     auto m = std::make_shared<Mark>();
     m->insPtX = insPtX;
@@ -31,6 +32,8 @@ std::shared_ptr<Mark> LevelMark(double insPtX, double insPtY, const QString& Tex
     m->Text = Text;
     m->DirectionLeft = DirectionLeft;
     m->setPitch(PickName);
+    m->lColor = lColor;
+    m->DrawScale = DrawScale;
     return m;
 }
 
@@ -166,19 +169,13 @@ void glBlock::AddDimRoadSurface(double insPtX, double insPtY, const QString& Tex
 void glBlock::AddElevationMark(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
                                int32_t PickName, int32_t lColor, double DrawScale)
 {
-    auto m = LevelMark<glElevationMark>(insPtX, insPtY, Text, DirectionLeft, PickName);
-    m->lColor = lColor;
-    m->DrawScale = DrawScale;
-    Append(m);
+    Append(LevelMark<glElevationMark>(insPtX, insPtY, Text, DirectionLeft, PickName, lColor, DrawScale));
 }
 
 void glBlock::AddElevationMark2(double insPtX, double insPtY, const QString& Text, bool DirectionLeft,
                                 int32_t PickName, int32_t lColor, double DrawScale)
 {
-    auto m = LevelMark<glElevationMark2>(insPtX, insPtY, Text, DirectionLeft, PickName);
-    m->lColor = lColor;
-    m->DrawScale = DrawScale;
-    Append(m);
+    Append(LevelMark<glElevationMark2>(insPtX, insPtY, Text, DirectionLeft, PickName, lColor, DrawScale));
 }
 
 void glBlock::AddSectionLine(const std::vector<double>& Pts, double SpacingDist, int32_t lColor, int32_t Scolor,
