@@ -59,16 +59,9 @@ void glDimAng::Draw(double modX, double modY, double modZ, int32_t)
     const Geo::Point3 p1 = Geo::PolarPoint(m_insPtX, m_insPtY, s, m_Dimdist);
     const Geo::Point3 p2 = Geo::PolarPoint(m_insPtX, m_insPtY, e, m_Dimdist);
     const double b = Geo::LineAngle(m_insPtX, m_insPtY, (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2);
-    glText text;
-    text.Text = ShownText();
-    text.TextType = 0;
-    text.lColor = style->TextColor;
-    text.setHeight(style->TextHeight * gs);
-    text.Angle = b - Geo::PI / 2;
-    text.AlignMode = 4;
     const Geo::Point3 at = Geo::PolarPoint(m_insPtX, m_insPtY, b, m_Dimdist + DimConventions::TextDistance());
-    text.insPtX = at[0];
-    text.insPtY = at[1];
+    glText text = DimConventions::LabelText(
+        {.text = ShownText(), .x = at[0], .y = at[1], .angle = b - Geo::PI / 2, .align = 4, .fontWH = 1});
 
     DimConventions::WithPickName(Pitch(), [&] {
         arc.Draw(modX, modY, modZ, 0);

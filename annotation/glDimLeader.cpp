@@ -39,17 +39,8 @@ namespace {
 
 glText NoteText(const QString& text, const glDimLeader::Shelf& shelf)
 {
-    const auto style = glDimStyle::Current();
-    glText t;
-    t.Text = text;
-    t.setFontWH(kWidthFactor);
-    t.setHeight(style->GlobalScale * style->TextHeight);
-    t.lColor = style->TextColor;
-    t.TextType = 0;
-    t.insPtX = shelf.textX;
-    t.insPtY = shelf.textY;
-    t.AlignMode = 0;
-    return t;
+    return DimConventions::LabelText(
+        {.text = text, .x = shelf.textX, .y = shelf.textY, .align = 0, .fontWH = kWidthFactor});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "glDimPo.h"
 
+#include "DimConventions.h"
 #include "Geo.h"
 #include "glDimStyle.h"
 #include "glPLine.h"
@@ -34,17 +35,8 @@ namespace {
 
 glText SlopeText(const QString& text, const glDimPo::Shape& shape)
 {
-    const auto style = glDimStyle::Current();
-    glText t;
-    t.Text = text;
-    t.setFontWH(kWidthFactor);
-    t.setHeight(style->TextHeight * style->GlobalScale);
-    t.lColor = style->TextColor;
-    t.TextType = 0;
-    t.AlignMode = 1;
-    t.insPtX = shape.textX;
-    t.insPtY = shape.textY;
-    return t;
+    return DimConventions::LabelText(
+        {.text = text, .x = shape.textX, .y = shape.textY, .align = 1, .fontWH = kWidthFactor});
 }
 
 glPLine Arrow(const glDimPo::Shape& shape, const QString& layer)

@@ -25,16 +25,8 @@ namespace {
 // text's own width factor.
 glText NumberText(const QString& value, const glDimRebar::Circle& circle)
 {
-    const auto style = glDimStyle::Current();
-    glText t;
-    t.Text = value;
-    t.setHeight(style->GlobalScale * style->TextHeight);
-    t.lColor = style->TextColor;
-    t.TextType = 0;
-    t.insPtX = circle.centreX;
-    t.insPtY = circle.centreY;
-    t.AlignMode = 4;
-    return t;
+    return DimConventions::LabelText(
+        {.text = value, .x = circle.centreX, .y = circle.centreY, .align = 4, .fontWH = 1});
 }
 
 } // namespace
