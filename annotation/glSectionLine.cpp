@@ -155,11 +155,7 @@ void glSectionLine::ToDWG()
     using namespace ModToDWG;
     if (const CadObjectPtr boundary = Create("AddLightWeightPolyline", {VertexList::XY(m_Pts)})) {
         Step([&] { boundary->Put("Closed", true); });
-        Step([&] { AcadColor(lColor, boundary); });
-        Step([&] { AcadLineType(LType, boundary); });
-        // The line pattern runs on over the vertices instead of starting again at each one.
-        Step([&] { boundary->Put("LinetypeGeneration", true); });
-        Step([&] { AcadLayer(boundary, Layer()); });
+        FinishPolyline(boundary, lColor, LType, Layer());
     }
     const std::vector<double> hatch = HatchLines();
     for (size_t i = 0; i + 3 < hatch.size(); i += 4)

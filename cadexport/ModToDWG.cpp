@@ -213,4 +213,14 @@ void Finish(const CadObjectPtr& entity, int32_t colour, int32_t lineType, const 
     Step([&] { AcadLayer(entity, layer); });
 }
 
+void FinishPolyline(const CadObjectPtr& polyline, int32_t colour, int32_t lineType, const QString& layer)
+{
+    if (!polyline)
+        return;
+    Step([&] { AcadColor(colour, polyline); });
+    Step([&] { AcadLineType(lineType, polyline); });
+    Step([&] { polyline->Put("LinetypeGeneration", true); });
+    Step([&] { AcadLayer(polyline, layer); });
+}
+
 } // namespace ModToDWG

@@ -68,6 +68,9 @@ void Step(const std::function<void()>& step);
 CadObjectPtr Create(const QString& method, const std::vector<CadValue>& args);
 // The closing steps of the export rule: colour, line type (when lineType >= 0), then the layer.
 void Finish(const CadObjectPtr& entity, int32_t colour, int32_t lineType, const QString& layer);
+// The same for a lightweight polyline, whose line pattern runs on over its vertices instead of
+// starting again at each one: colour, line type, the running pattern, then the layer.
+void FinishPolyline(const CadObjectPtr& polyline, int32_t colour, int32_t lineType, const QString& layer);
 
 // A point as the CAD program takes it: (x, y, 0).
 inline CadValue Point(double x, double y) { return std::vector<double>{x, y, 0}; }

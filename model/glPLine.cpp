@@ -167,9 +167,5 @@ void glPLine::ToDWG()
     for (int k = 0; k < n; ++k)
         if (const double b = m_Pts[3 * k + 2]; b != 0)
             Step([&] { pl->Call("SetBulge", {int32_t(k), b}); });
-    Step([&] { AcadColor(lColor, pl); });
-    Step([&] { AcadLineType(LType, pl); });
-    // The line pattern runs on over the vertices instead of starting again at each one.
-    Step([&] { pl->Put("LinetypeGeneration", true); });
-    Step([&] { AcadLayer(pl, Layer()); });
+    FinishPolyline(pl, lColor, LType, Layer());
 }

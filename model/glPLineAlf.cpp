@@ -234,8 +234,5 @@ void glPLineAlf::ToDWG()
         return;
     if (m_Lclose)
         Step([&] { pl->Put("Closed", true); });
-    Step([&] { AcadColor(lColor, pl); });
-    Step([&] { AcadLineType(LType, pl); });
-    Step([&] { pl->Put("LinetypeGeneration", true); });
-    Step([&] { AcadLayer(pl, Layer()); });
+    FinishPolyline(pl, lColor, LType, Layer());
 }
