@@ -364,7 +364,6 @@ void glBlock::AddPointer(double CenX, double CenY, double Radius, int32_t Color)
     Append(e);
 }
 
-
 // ---- Factories of texts, symbols, break lines and page tags ----
 
 void glBlock::AddText(double insX, double insY, const QString& Text, double Height, double Angle, double FontWH,
@@ -434,8 +433,3 @@ void glBlock::AddFrameTag(double insPtX, double insPtY, int32_t PageNO, int32_t 
         text(x - 10, y - 20, QStringLiteral("垂直1:") + Numbers::ToText(ScaleY));
     }
 }
-
-// ---- Factories of dimensions and marks ----
-
-
-// ---- Factories of frames, titles, section marks and tables ----
