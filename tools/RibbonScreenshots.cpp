@@ -37,7 +37,6 @@ protected:
     void resizeEvent(QResizeEvent*) override
     {
         bar->setGeometry(0, 0, width(), bar->height());
-        bar->setGeometry(0, 0, width(), bar->height());
         panel->setGeometry(0, bar->height(), width(), height() - bar->height());
     }
 };
