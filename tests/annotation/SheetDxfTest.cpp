@@ -24,12 +24,8 @@ QStringList TextsOn(const QJsonObject& dxf, const QString& layer)
 
 TEST(SheetDxf, FramesTagsAndScheduleReadBackWhole)
 {
-    auto sheet = std::make_shared<glBlock>();
-    glTablePtr table = BarSchedule();
-    table->insPtX = 270;
-    table->insPtY = 135;
-    sheet->Add(table);
-    sheet->AddFrameA3(0, 0, QStringLiteral("桩基系梁钢筋图"));
+    const glTablePtr table = BarSchedule();
+    const glBlockPtr sheet = ScheduleSheet(table);
     sheet->AddFrameNoName(420, 0);
     sheet->AddFrameNoName(840, 0, true);
     for (int k = 0; k < 2; ++k)

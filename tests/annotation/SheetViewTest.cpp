@@ -30,12 +30,8 @@ bool ColourNear(const QImage& img, double x, double y, QColor want, int r = 2)
 
 TEST(SheetInView, FrameTagAndScheduleShowWhereTheyBelong)
 {
-    auto sheet = std::make_shared<glBlock>();
-    glTablePtr table = BarSchedule();
-    table->insPtX = 270;
-    table->insPtY = 135;
-    sheet->Add(table);
-    sheet->AddFrameA3(0, 0, QStringLiteral("桩基系梁钢筋图"));
+    const glTablePtr table = BarSchedule();
+    const glBlockPtr sheet = ScheduleSheet(table);
     sheet->AddFrameTag(410, 287, 1, 1);
 
     MyGL view;

@@ -1,6 +1,8 @@
 #pragma once
 // A small bar schedule built the way the reinforcement designs build theirs: seven columns, a
-// two-line header, bar rows with bar-grade marks, merged totals, column decimals.
+// two-line header, bar rows with bar-grade marks, merged totals, column decimals; and the A3
+// reinforcement sheet that holds it.
+#include "glBlock.h"
 #include "glTable.h"
 
 inline glTablePtr BarSchedule()
@@ -38,4 +40,16 @@ inline glTablePtr BarSchedule()
     t->SetColNumDigits(6, 1);
     t->Title = QStringLiteral("系梁钢筋");
     return t;
+}
+
+// An A3 sheet with its title strip, titled as a tie beam's reinforcement drawing, holding `table`
+// with its top-left corner at (270, 135).
+inline glBlockPtr ScheduleSheet(const glTablePtr& table)
+{
+    auto sheet = std::make_shared<glBlock>();
+    table->insPtX = 270;
+    table->insPtY = 135;
+    sheet->Add(table);
+    sheet->AddFrameA3(0, 0, QStringLiteral("桩基系梁钢筋图"));
+    return sheet;
 }
