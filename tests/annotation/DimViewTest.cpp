@@ -68,16 +68,8 @@ struct DimensionsInTheView : ::testing::Test {
     // land on either side.
     bool Shows(double x, double y, int r, int g, int b)
     {
-        const QImage frame = view.grabFramebuffer();
         const QPoint p = At(x, y) * view.devicePixelRatioF();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (frame.valid(q) && qRed(frame.pixel(q)) == r && qGreen(frame.pixel(q)) == g &&
-                    qBlue(frame.pixel(q)) == b)
-                    return true;
-            }
-        return false;
+        return Near(view.grabFramebuffer(), p.x(), p.y(), qRgb(r, g, b));
     }
 
     MyGL view;

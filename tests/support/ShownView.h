@@ -3,6 +3,7 @@
 // and ready to draw, and where a model point of the shown block lands in its frame.
 #include "MyGL.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,6 +19,17 @@ struct ShownView {
     }
     QImage Frame() { return view.grabFramebuffer(); }
 };
+
+// Whether the colour (alpha aside) shows within one pixel of (x, y): a line on a pixel boundary
+// may land on either side.
+inline bool Near(const QImage& img, int x, int y, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
 
 // The position in the view's frame (device pixels, top row first) that shows the model point
 // (x, y) of the shown block under the view's zoom and pan.

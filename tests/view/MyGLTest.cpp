@@ -26,15 +26,7 @@ namespace {
 
 bool Is(QRgb pixel, int r, int g, int b) { return qRed(pixel) == r && qGreen(pixel) == g && qBlue(pixel) == b; }
 
-// Whether the colour is within one pixel of (x, y): a line on a pixel boundary may land on either side.
-bool Near(const QImage& img, int x, int y, int r, int g, int b)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (img.valid(x + dx, y + dy) && Is(img.pixel(x + dx, y + dy), r, g, b))
-                return true;
-    return false;
-}
+bool Near(const QImage& img, int x, int y, int r, int g, int b) { return ::Near(img, x, y, qRgb(r, g, b)); }
 
 // The share of columns x0..x1 on row y (or its neighbours) that show the colour.
 double Coverage(const QImage& img, int x0, int x1, int y, int r, int g, int b)

@@ -9,16 +9,6 @@ namespace {
 
 bool Is(QRgb p, QRgb want) { return (p & 0xFFFFFF) == (want & 0xFFFFFF); }
 
-// Whether the colour shows within one pixel of (x, y): an outline may land on either side.
-bool Near(const QImage& img, int x, int y, QRgb want)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (img.valid(x + dx, y + dy) && Is(img.pixel(x + dx, y + dy), want))
-                return true;
-    return false;
-}
-
 const QRgb kBlack = qRgb(0, 0, 0), kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255);
 
 } // namespace
