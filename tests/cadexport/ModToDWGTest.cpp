@@ -1,6 +1,6 @@
 #include "ModToDWG.h"
 
-#include "Notify.h"
+#include "NotifierScope.h"
 #include "RecordedExport.h"
 
 #include <QRegularExpression>
@@ -40,9 +40,8 @@ TEST(ModToDWG, NoCadProgramShowsTheMessageOnce)
     session->FailStart(true);
     ModToDWG::UseSession(session);
     QStringList messages;
-    auto old = Notify::Install([&](const QString& t, const QString& title) { messages << title + ":" + t; });
+    const NotifierScope notify([&](const QString& t, const QString& title) { messages << title + ":" + t; });
     EXPECT_FALSE(ModToDWG::OpenAcadSession({}));
-    Notify::Install(old);
     EXPECT_EQ(messages, QStringList{QStringLiteral("提醒:不能运行AutoCAD,请检查是否安装了AutoCAD")});
     EXPECT_FALSE(ModToDWG::AcadModelSpace());
 }
@@ -109,9 +108,8 @@ TEST(ModToDWG, ADrawingThatDoesNotOpenIsAFailureNotASuccess)
     session->FailOn("Add", CadError::kCannotCreate);
     ModToDWG::UseSession(session);
     QStringList messages;
-    auto old = Notify::Install([&](const QString& t, const QString& title) { messages << title + ":" + t; });
+    const NotifierScope notify([&](const QString& t, const QString& title) { messages << title + ":" + t; });
     EXPECT_FALSE(ModToDWG::OpenAcadSession({}));
-    Notify::Install(old);
     EXPECT_EQ(messages, QStringList{QStringLiteral("提醒:不能新建CAD图形")});
     EXPECT_FALSE(ModToDWG::AcadDocument());
     EXPECT_FALSE(ModToDWG::AcadModelSpace());

@@ -1,7 +1,7 @@
 #include "Geo.h"
 
 #include "GlRecorder.h"
-#include "Notify.h"
+#include "NotifierScope.h"
 #include "glDimStyle.h"
 
 #include <QFile>
@@ -141,9 +141,8 @@ TEST(Geo, ReadTextLinesSplitsEveryKindOfLineEnd)
         EXPECT_EQ(ReadTextLines(write(c.name, c.bytes), false), c.lines) << c.name;
 
     QStringList messages;
-    auto old = Notify::Install([&](const QString& text, const QString&) { messages << text; });
+    const NotifierScope notify([&](const QString& text, const QString&) { messages << text; });
     EXPECT_EQ(ReadTextLines(dir.filePath("missing.STU"), true), QStringList{QString()});
     EXPECT_EQ(ReadTextLines(write("empty", QByteArray()), false), QStringList{QString()});
-    Notify::Install(old);
     EXPECT_EQ(messages, QStringList{QStringLiteral("文件:") + dir.filePath("missing.STU") + QStringLiteral("不存在!")});
 }

@@ -1,4 +1,4 @@
-#include "Notify.h"
+#include "NotifierScope.h"
 #include "OpenedFiles.h"
 #include "SheetApplication.h"
 #include "SheetSession.h"
@@ -269,7 +269,7 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     p.session->SetFolder(dir.path());
     OpenedFiles opened;
     QStringList messages;
-    auto oldNotify = Notify::Install([&](const QString& text, const QString&) { messages << text; });
+    const NotifierScope notify([&](const QString& text, const QString&) { messages << text; });
 
     p.app->setWindowState(SheetApplication::kMaximized);
     const QString path = dir.filePath(p.book->Name() + ".xlsx");
@@ -305,7 +305,6 @@ TEST(SheetModel, ShowingSavesTheActiveWorkbookAndOpensIt)
     p.app->setWindowState(SheetApplication::kMaximized);
     EXPECT_EQ(messages.size(), 3);
     EXPECT_TRUE(QFile::exists(dir.filePath(p.book->Name() + "-2.xlsx")));
-    Notify::Install(oldNotify);
 }
 
 TEST(SheetModel, WrittenWorkbookReadsBack)

@@ -2,7 +2,7 @@
 // The window is never exposed: Qt 6.4's own compositing of an OpenGL widget fails without OpenGL.
 #include "MyGL.h"
 
-#include "Notify.h"
+#include "NotifierScope.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 TEST(MyGLWithoutOpenGL, SaysInitializeFailedAndDrawsNothing)
 {
     QStringList messages;
-    auto old = Notify::Install([&](const QString& t, const QString& title) { messages << title + "|" + t; });
+    const NotifierScope notify([&](const QString& t, const QString& title) { messages << title + "|" + t; });
     {
         MyGL view;
         view.resize(200, 100);
@@ -23,7 +23,6 @@ TEST(MyGLWithoutOpenGL, SaysInitializeFailedAndDrawsNothing)
         EXPECT_EQ(view.PickAt(QPointF(100, 50)), -1);
         EXPECT_NEAR(view.Zoom(), 10 / 92.0 * 1.07, 1e-12); // fitting needs no OpenGL
     }
-    Notify::Install(old);
     EXPECT_EQ(messages, QStringList{"|Initialize OpenGL failed"});
 }
 
