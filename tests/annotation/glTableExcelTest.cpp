@@ -1,4 +1,4 @@
-#include "Notify.h"
+#include "NotifierScope.h"
 #include "OpenedFiles.h"
 #include "SheetApplication.h"
 #include "SheetSession.h"
@@ -21,13 +21,8 @@ protected:
         session->SetRecording(true);
         session->SetFolder(dir.path());
         SheetSession::Use(session);
-        oldNotify = Notify::Install([this](const QString& text, const QString& title) { messages << title + ":" + text; });
     }
-    void TearDown() override
-    {
-        Notify::Install(oldNotify);
-        SheetSession::Use(nullptr);
-    }
+    void TearDown() override { SheetSession::Use(nullptr); }
     XlsxReadBack ReadShown() const
     {
         EXPECT_FALSE(opened.paths.isEmpty());
@@ -38,7 +33,7 @@ protected:
     std::shared_ptr<SheetSession> session = SheetSession::Create();
     OpenedFiles opened;
     QStringList messages;
-    Notify::Notifier oldNotify;
+    NotifierScope notify{[this](const QString& text, const QString& title) { messages << title + ":" + text; }};
 };
 
 // rows x cols, cell texts "r,c".
