@@ -1,191 +1,350 @@
 #include "GlForward.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
 
-void GlForward::StartList()
+namespace {
+
+using Matrix = std::array<double, 16>;
+
+constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// How far a primitive reaches beyond its vertices, in pixels: half a wide line and the pixel a
+// vertex may round to, with room to spare.
+float Margin(uint32_t mode, float width)
 {
-    m_width.reset();
-    m_stipple.reset();
-    m_stippleOn.reset();
-    m_colour.reset();
+    const bool line = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
+    return line ? width / 2 + 2 : 2;
+}
+
+} // namespace
+
+void GlForward::StartList(GlList& list, bool names)
+{
+    m_list = &list;
+    m_list->Clear();
+    m_names = names;
+    m_colour = {1, 1, 1};
     m_inside = false;
-    m_linesOpen = false;
+    m_matrices.assign(1, kIdentity);
+    m_identity = true;
+    m_width = 1;
+    m_stipple.reset();
+    m_stippleOn = false;
 }
 
 void GlForward::EndList()
 {
-    if (m_inside) { // a drawing that failed half way through a primitive
+    if (!m_list)
+        return;
+    if (m_inside) {
         m_inside = false;
-        m_linesOpen = true;
+        FinishPrimitive();
     }
-    CloseLines();
-    SetWaitingColour();
+    for (; m_matrices.size() > 1; m_matrices.pop_back())
+        m_list->AddPopMatrix();
+    m_list = nullptr;
 }
 
-void GlForward::CloseLines()
-{
-    if (!m_linesOpen)
-        return;
-    m_linesOpen = false;
-    glEnd();
-}
+// ---- Primitives ----
 
-void GlForward::SetWaitingColour()
-{
-    if (!m_colour)
-        return;
-    glColor3fv(m_colour->data());
-    m_colour.reset();
-}
+// Calls that OpenGL refuses between Begin and End are dropped there, as OpenGL drops them.
 
 void GlForward::Begin(uint32_t mode)
 {
-    // Independent segments need no boundary between them: each is a line of its own, for the
-    // stipple too.
-    if (!(m_linesOpen && mode == GL_LINES)) {
-        CloseLines();
-        glBegin(mode);
-    }
-    m_linesOpen = false;
-    m_mode = mode;
+    if (!Recording())
+        return;
     m_inside = true;
-    if (m_colour) {
-        glColor3fv(m_colour->data());
-        m_colour.reset();
-    }
+    m_mode = mode;
+    m_first = m_list->VertexCount();
+    m_box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    m_unbounded = false;
 }
 
 void GlForward::End()
 {
+    if (!m_list || !m_inside)
+        return;
     m_inside = false;
-    if (m_mode == GL_LINES)
-        m_linesOpen = true; // closed by whatever comes next that is not another segment
-    else
-        glEnd();
+    FinishPrimitive();
 }
 
-void GlForward::Vertex3f(float x, float y, float z) { glVertex3f(x, y, z); }
-
-void GlForward::Color3f(float r, float g, float b)
+void GlForward::Vertex3f(float x, float y, float z)
 {
-    if (m_inside)
-        glColor3f(r, g, b);
-    else
-        m_colour = std::array<float, 3>{r, g, b};
+    if (!m_list || !m_inside)
+        return;
+    m_list->AddVertex({x, y, z, m_colour[0], m_colour[1], m_colour[2]});
+    double X = x, Y = y;
+    if (!m_identity) {
+        const Matrix& m = m_matrices.back();
+        X = m[0] * x + m[4] * y + m[8] * z + m[12];
+        Y = m[1] * x + m[5] * y + m[9] * z + m[13];
+    }
+    if (!std::isfinite(X) || !std::isfinite(Y)) {
+        m_unbounded = true;
+        return;
+    }
+    m_box = {std::min(m_box.minX, X), std::min(m_box.minY, Y), std::max(m_box.maxX, X), std::max(m_box.maxY, Y)};
 }
 
-void GlForward::Normal3f(float x, float y, float z)
+void GlForward::FinishPrimitive()
 {
-    CloseLines();
-    glNormal3f(x, y, z);
+    const uint32_t f = m_first, n = m_list->VertexCount() - m_first;
+    std::vector<uint32_t>& ix = m_indices;
+    ix.clear();
+    auto run = [&](uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i)
+            ix.push_back(f + i);
+    };
+    switch (m_mode) {
+    case GL_LINES:
+        run(n - n % 2);
+        Indices(GL_LINES, ix);
+        break;
+    case GL_LINE_STRIP:
+    case GL_LINE_LOOP:
+        if (n < 2)
+            break;
+        if (m_stippleOn) { // the pattern runs on from segment to segment
+            run(n);
+            Indices(m_mode, ix);
+            break;
+        }
+        for (uint32_t i = 0; i + 1 < n; ++i)
+            ix.insert(ix.end(), {f + i, f + i + 1});
+        if (m_mode == GL_LINE_LOOP)
+            ix.insert(ix.end(), {f + n - 1, f});
+        Indices(GL_LINES, ix);
+        break;
+    case GL_POLYGON:
+    case GL_TRIANGLE_FAN:
+        for (uint32_t i = 1; i + 1 < n; ++i)
+            ix.insert(ix.end(), {f, f + i, f + i + 1});
+        Indices(GL_TRIANGLES, ix);
+        break;
+    case GL_TRIANGLES:
+        run(n - n % 3);
+        Indices(GL_TRIANGLES, ix);
+        break;
+    default: // points, and the modes no entity draws, as they are
+        run(n);
+        Indices(m_mode, ix);
+        break;
+    }
 }
+
+void GlForward::Indices(uint32_t mode, const std::vector<uint32_t>& indices)
+{
+    // A primitive with a vertex at no finite place is never skipped.
+    const GlList::Box everywhere{-INFINITY, -INFINITY, INFINITY, INFINITY};
+    m_list->AddIndices(mode, indices.data(), static_cast<uint32_t>(indices.size()), m_unbounded ? everywhere : m_box,
+                       Margin(mode, m_width));
+}
+
+void GlForward::Color3f(float r, float g, float b) { m_colour = {r, g, b}; }
+
+// Lighting is off: a normal never reaches a pixel.
+void GlForward::Normal3f(float, float, float) {}
+
+// ---- Line state ----
 
 void GlForward::LineWidth(float width)
 {
-    if (m_width == width)
+    if (!Recording() || width == m_width || width <= 0) // OpenGL refuses a width of 0 or less
         return;
-    CloseLines();
     m_width = width;
-    glLineWidth(width);
+    m_list->AddLineWidth(width);
 }
 
 void GlForward::LineStipple(int32_t factor, uint16_t pattern)
 {
-    if (m_stipple == std::pair{factor, pattern})
+    if (!Recording() || m_stipple == std::pair{factor, pattern})
         return;
-    CloseLines();
     m_stipple = std::pair{factor, pattern};
-    glLineStipple(factor, pattern);
+    m_list->AddLineStipple(factor, pattern);
 }
 
 void GlForward::Enable(uint32_t cap)
 {
-    if (cap == GL_LINE_STIPPLE) {
-        if (m_stippleOn == true)
-            return;
+    if (!Recording() || (cap == GL_LINE_STIPPLE && m_stippleOn))
+        return;
+    if (cap == GL_LINE_STIPPLE)
         m_stippleOn = true;
-    }
-    CloseLines();
-    glEnable(cap);
+    m_list->AddEnable(cap);
 }
 
 void GlForward::Disable(uint32_t cap)
 {
-    if (cap == GL_LINE_STIPPLE) {
-        if (m_stippleOn == false)
-            return;
+    if (!Recording() || (cap == GL_LINE_STIPPLE && !m_stippleOn))
+        return;
+    if (cap == GL_LINE_STIPPLE)
         m_stippleOn = false;
-    }
-    CloseLines();
-    glDisable(cap);
+    m_list->AddDisable(cap);
+}
+
+// ---- Matrices ----
+
+void GlForward::Multiply(const Matrix& b)
+{
+    const Matrix a = m_matrices.back();
+    Matrix& m = m_matrices.back();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            m[c * 4 + r] = a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] + a[12 + r] * b[c * 4 + 3];
+    m_identity = m == kIdentity;
 }
 
 void GlForward::PushMatrix()
 {
-    CloseLines();
-    glPushMatrix();
+    if (!Recording())
+        return;
+    m_list->AddPushMatrix();
+    m_matrices.push_back(m_matrices.back());
 }
 
+// A list pops only what it pushed: the matrix below is the view's.
 void GlForward::PopMatrix()
 {
-    CloseLines();
-    glPopMatrix();
+    if (!Recording() || m_matrices.size() < 2)
+        return;
+    m_list->AddPopMatrix();
+    m_matrices.pop_back();
+    m_identity = m_matrices.back() == kIdentity;
 }
 
 void GlForward::Translatef(float x, float y, float z)
 {
-    CloseLines();
-    glTranslatef(x, y, z);
+    if (!Recording())
+        return;
+    m_list->AddTranslate(x, y, z);
+    Multiply({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
 }
 
 void GlForward::Rotatef(float angle, float x, float y, float z)
 {
-    CloseLines();
-    glRotatef(angle, x, y, z);
+    if (!Recording())
+        return;
+    m_list->AddRotate(angle, x, y, z);
+    const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
+    if (!(len > 1e-4)) // OpenGL leaves the matrix as it is for an axis of no length
+        return;
+    const double a = angle * M_PI / 180, s = std::sin(a), c = std::cos(a), t = 1 - c;
+    const double u = x / len, v = y / len, w = z / len;
+    Multiply({t * u * u + c, t * u * v + s * w, t * u * w - s * v, 0, t * u * v - s * w, t * v * v + c,
+              t * v * w + s * u, 0, t * u * w + s * v, t * v * w - s * u, t * w * w + c, 0, 0, 0, 0, 1});
 }
 
 void GlForward::Scalef(float x, float y, float z)
 {
-    CloseLines();
-    glScalef(x, y, z);
+    if (!Recording())
+        return;
+    m_list->AddScale(x, y, z);
+    Multiply({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
 }
+
+// ---- Names and raster position ----
 
 void GlForward::InitNames()
 {
-    CloseLines();
-    glInitNames();
+    if (Recording() && m_names)
+        m_list->AddInitNames();
 }
 
-// Selection names are unsigned in OpenGL; the view reads them back as signed.
 void GlForward::PushName(int32_t name)
 {
-    CloseLines();
-    glPushName(static_cast<GLuint>(name));
+    if (Recording() && m_names)
+        m_list->AddPushName(name);
 }
 
 void GlForward::LoadName(int32_t name)
 {
-    CloseLines();
-    glLoadName(static_cast<GLuint>(name));
+    if (Recording() && m_names)
+        m_list->AddLoadName(name);
 }
 
-// The raster position and a disk take the current colour.
 void GlForward::RasterPos3d(double x, double y, double z)
 {
-    CloseLines();
-    SetWaitingColour();
-    glRasterPos3d(x, y, z);
+    if (Recording())
+        m_list->AddRasterPos(x, y, z, m_colour[0], m_colour[1], m_colour[2]);
+}
+
+// ---- GLU disk ----
+
+// GLU's own arithmetic, so that the vertices are GLU's to the last bit: angles as floats, sine and
+// cosine in double stored as floats, the last angle's values those of the first, radii of loops
+// as floats.
+const GlForward::Angles& GlForward::AnglesFor(int32_t slices)
+{
+    Angles& a = m_angles[slices];
+    if (!a.sin.empty())
+        return a;
+    constexpr double pi = 3.14159265358979323846;
+    a.sin.resize(size_t(slices) + 1);
+    a.cos.resize(size_t(slices) + 1);
+    for (int32_t i = 0; i <= slices; ++i) {
+        const float angle = 0.0f + ((pi * 360.0) / 180.0) * i / slices;
+        a.sin[size_t(i)] = static_cast<float>(std::sin(double(angle)));
+        a.cos[size_t(i)] = static_cast<float>(std::cos(double(angle)));
+    }
+    a.sin[size_t(slices)] = a.sin[0];
+    a.cos[size_t(slices)] = a.cos[0];
+    return a;
 }
 
 void GlForward::Disk(uint32_t style, double inner, double outer, int32_t slices, int32_t loops)
 {
-    CloseLines();
-    SetWaitingColour();
-    GLUquadric* q = gluNewQuadric();
-    if (!q)
+    if (!Recording())
         return;
-    gluQuadricDrawStyle(q, style);
-    gluDisk(q, inner, outer, slices, loops);
-    gluDeleteQuadric(q);
+    if (slices < 2 || loops < 1 || outer <= 0.0 || inner < 0.0 || inner > outer)
+        return; // GLU refuses these and draws nothing
+    slices = std::min(slices, 239); // GLU's limit
+    const Angles& a = AnglesFor(slices);
+    const size_t n = size_t(slices);
+    const float delta = static_cast<float>(outer - inner);
+    auto radius = [&](int32_t j) { return static_cast<float>(outer - delta * (float(j) / float(loops))); };
+    if (style == GLU_LINE) {
+        if (inner == outer) { // one closed strip
+            Begin(GL_LINE_STRIP);
+            for (size_t i = 0; i <= n; ++i)
+                Vertex3f(static_cast<float>(inner * a.sin[i]), static_cast<float>(inner * a.cos[i]), 0);
+            End();
+            return;
+        }
+        for (int32_t j = 0; j <= loops; ++j) { // the rings, outside in
+            const float r = radius(j);
+            Begin(GL_LINE_STRIP);
+            for (size_t i = 0; i <= n; ++i)
+                Vertex3f(r * a.sin[i], r * a.cos[i], 0);
+            End();
+        }
+        for (size_t i = 0; i < n; ++i) { // the spokes
+            Begin(GL_LINE_STRIP);
+            for (int32_t j = 0; j <= loops; ++j)
+                Vertex3f(radius(j) * a.sin[i], radius(j) * a.cos[i], 0);
+            End();
+        }
+        return;
+    }
+    if (style != GLU_FILL)
+        return;
+    int32_t rings = loops;
+    if (inner == 0.0) { // a fan in the middle
+        rings = loops - 1;
+        const float r = radius(loops - 1);
+        Begin(GL_TRIANGLE_FAN);
+        Vertex3f(0, 0, 0);
+        for (size_t i = n + 1; i-- > 0;)
+            Vertex3f(r * a.sin[i], r * a.cos[i], 0);
+        End();
+    }
+    for (int32_t j = 0; j < rings; ++j) {
+        const float low = radius(j), high = radius(j + 1);
+        Begin(GL_QUAD_STRIP);
+        for (size_t i = 0; i <= n; ++i) {
+            Vertex3f(low * a.sin[i], low * a.cos[i], 0);
+            Vertex3f(high * a.sin[i], high * a.cos[i], 0);
+        }
+        End();
+    }
 }

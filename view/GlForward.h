@@ -1,19 +1,26 @@
 #pragma once
-// The GlApi that the view installs while it compiles its display lists: every call goes to the
-// OpenGL context that is current, so what the entities draw lands in the list being compiled.
+// The GlApi that the view installs while it compiles a drawing: the entities' calls go into a
+// GlList, in a form that replays fast and draws the same pixels as the calls would, sent to
+// OpenGL one by one.
 //
-// A compiled list replays fastest when its vertices form long batches, and OpenGL ends a batch at
-// every primitive boundary it cannot join, every state change and every colour set between
-// primitives. So, without changing what is drawn:
-// - consecutive independent line segments (one Begin/End each) are joined into one primitive;
+// A replay is fast when it has few primitives and few changes of state, so:
+// - a colour is a vertex colour, never a change of state;
 // - a line width, stipple pattern or stipple switch the list has already set is not set again;
-// - a colour set between primitives is passed on inside the next primitive, where it is a vertex
-//   colour, or before anything else that uses the current colour.
+// - a line strip or loop without a pattern becomes independent segments, and runs of segments,
+//   of triangles (a polygon or fan becomes the fan of triangles OpenGL draws for it) and of
+//   points are drawn together. A patterned strip or loop stays one primitive of its own, for
+//   its pattern runs on along it;
+// - a GLU disk is computed here, to the vertices and primitives GLU gives, once per slice count
+//   for its angles.
+// Matrices stay matrices of OpenGL, so that every vertex reaches the same pixel.
 #include "GlApi.h"
+#include "GlList.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class GlForward final : public GlApi {
 public:
@@ -37,23 +44,48 @@ public:
     void RasterPos3d(double x, double y, double z) override;
     void Disk(uint32_t style, double inner, double outer, int32_t slices, int32_t loops) override;
 
-    // A new list starts: nothing is known of the state it will be replayed in.
-    void StartList();
-    // The list ends: the open primitive is closed and a waiting colour is set, so that the list
-    // leaves OpenGL as the entities left it.
+    // The calls from now on go into `list`, emptied first. The list will be replayed with line
+    // width 1, no line pattern and the view's matrix current. Selection names are kept only when
+    // `names` is set: outside picking they do nothing.
+    void StartList(GlList& list, bool names);
+    // Closes what a failed drawing left open: the primitive is drawn as far as it got, and the
+    // matrices it pushed are popped, so that a replay leaves the matrix stack as it found it.
     void EndList();
 
 private:
-    // Closes a line primitive kept open for the next segment.
-    void CloseLines();
-    // Sets a colour still waiting, outside any primitive.
-    void SetWaitingColour();
+    using Matrix = std::array<double, 16>; // column by column, as OpenGL keeps it
+    struct Angles {
+        std::vector<float> sin, cos;
+    };
 
-    std::optional<float> m_width;
+    // Turns the vertices since Begin into indices of the list.
+    void FinishPrimitive();
+    void Indices(uint32_t mode, const std::vector<uint32_t>& indices);
+    void Multiply(const Matrix& m);
+    // GLU's sines and cosines of a disk's slice angles.
+    const Angles& AnglesFor(int32_t slices);
+    bool Recording() const { return m_list && !m_inside; }
+
+    GlList* m_list = nullptr;
+    bool m_names = false;
+    std::array<float, 3> m_colour{1, 1, 1}; // OpenGL's first colour; the entities set their own
+
+    // The primitive between Begin and End.
+    bool m_inside = false;
+    uint32_t m_mode = 0;
+    uint32_t m_first = 0;
+    GlList::Box m_box{0, 0, 0, 0}; // its vertices in the drawing's frame
+    bool m_unbounded = false;      // a vertex lies at no finite place
+
+    // The matrices pushed by the list so far, the current one last, for the boxes.
+    std::vector<Matrix> m_matrices;
+    bool m_identity = true; // the current matrix changes nothing
+
+    // Line state as the list leaves it so far.
+    float m_width = 1;
     std::optional<std::pair<int32_t, uint16_t>> m_stipple;
-    std::optional<bool> m_stippleOn;
-    std::optional<std::array<float, 3>> m_colour; // set by an entity, not yet passed on
-    uint32_t m_mode = 0;                           // of the entity's current primitive
-    bool m_inside = false;                         // between the entity's Begin and End
-    bool m_linesOpen = false;                      // a line primitive ended by the entity, kept open
+    bool m_stippleOn = false;
+
+    std::vector<uint32_t> m_indices; // reused for every primitive
+    std::map<int32_t, Angles> m_angles;
 };

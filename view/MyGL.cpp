@@ -27,6 +27,7 @@ namespace {
 constexpr double kMinZoom = 1e-7;
 constexpr double kMaxZoom = 1e15;
 constexpr int kSelectBufferSize = 512;
+constexpr double kPickHalf = 5; // pixels from the pointer to the sides of the square a pick sees
 constexpr int kGlyphs = 128;
 
 // Runs the body of an event handler or slot; whatever escapes it is dropped, so that no input
@@ -91,8 +92,8 @@ MyGL::~MyGL()
     if (!m_glReady)
         return;
     makeCurrent();
-    glDeleteLists(m_showList, 1);
-    glDeleteLists(m_pickList, 1);
+    m_show.Release();
+    m_pick.Release();
     glDeleteLists(m_fontBase, kGlyphs);
     doneCurrent();
 }
@@ -123,10 +124,8 @@ void MyGL::SetUpGL()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_LIGHTING);
-    m_showList = glGenLists(1);
-    m_pickList = glGenLists(1);
     m_fontBase = glGenLists(kGlyphs);
-    if (!m_showList || !m_pickList || !m_fontBase)
+    if (!m_fontBase)
         throw std::runtime_error("no display lists");
     BuildFont();
     m_glReady = true;
@@ -237,25 +236,24 @@ void MyGL::Compile()
         return; // compiled as soon as the context exists
     m_compilePending = false;
     makeCurrent();
-    bool open = false;
+    // An abandoned compile keeps what was drawn before the failure; the pick list of the block
+    // shown before is never kept.
+    m_show.Clear();
+    m_pick.Clear();
     try {
         GlApi::Scope scope(m_forward);
-        for (auto [list, pick] : {std::pair{m_showList, false}, std::pair{m_pickList, true}}) {
-            glNewList(list, GL_COMPILE);
-            open = true;
-            m_forward.StartList();
+        for (auto [list, pick] : {std::pair{&m_show, false}, std::pair{&m_pick, true}}) {
+            m_forward.StartList(*list, pick);
             EmitList(*m_ModelSpace, pick);
             m_forward.EndList();
-            glEndList();
-            open = false;
         }
     } catch (...) {
-        // An abandoned compile keeps what was drawn before the failure.
-        if (open) {
-            m_forward.EndList();
-            glEndList();
-        }
+        m_forward.EndList();
     }
+    Guarded([this] {
+        m_show.Upload();
+        m_pick.Upload();
+    });
     update();
 }
 
@@ -276,7 +274,8 @@ void MyGL::paintGL()
         glPushMatrix();
         glScaled(1 / m_zoom, 1 / m_zoom, 1);
         glTranslated(m_panX, m_panY, 0);
-        glCallList(m_showList);
+        const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
+        m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom);
         glPopMatrix();
     });
 }
@@ -406,7 +405,10 @@ int32_t MyGL::PickAt(QPointF pos)
         glOrtho(-m_w / 2.0, m_w / 2.0, -m_h / 2.0, m_h / 2.0, -1000, 1000);
         glScaled(1 / m_zoom, 1 / m_zoom, 1 / m_zoom);
         glTranslated(m_panX, m_panY, 0);
-        glCallList(m_pickList);
+        // The square in the drawing's frame, so that the replay skips what lies outside it.
+        const double cx = (d.x() - m_w / 2.0) * m_zoom - m_panX, cy = (m_h / 2.0 - d.y()) * m_zoom - m_panY;
+        const double r = kPickHalf * m_zoom;
+        m_pick.Replay({cx - r, cy - r, cx + r, cy + r}, m_zoom);
         glPopMatrix();
         const GLint hits = glRenderMode(GL_RENDER);
         // Ten or more entities under the pointer make the pick ambiguous: nothing is picked.

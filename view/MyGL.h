@@ -3,8 +3,8 @@
 // keyboard and a popup menu, picks the parameter entity under the pointer on a double-click, fits
 // the drawing into the window, and drives the export of the shown block.
 //
-// The block is compiled into two display lists when it is assigned, one to show and one to pick
-// with; panning, zooming and the overlays only replay the show list. Positions are handled in
+// The block is compiled into two lists when it is assigned, one to show and one to pick with;
+// panning, zooming and the overlays only replay the show list. Positions are handled in
 // device pixels, with the origin at the centre and y upwards; zoom is model units per pixel.
 #include "GlForward.h"
 #include "glBlock.h"
@@ -106,8 +106,9 @@ private:
     bool m_glReady = false;
     bool m_glFailed = false;
     bool m_compilePending = false;
-    unsigned m_showList = 0, m_pickList = 0, m_fontBase = 0;
+    unsigned m_fontBase = 0;
     GlForward m_forward;
+    GlList m_show, m_pick; // what the block draws, to show and to pick with
 
     QTimer m_timer;
     QComboBox* m_combo = nullptr;

@@ -1,0 +1,317 @@
+// The view batches what the entities draw; the picture must be the one OpenGL draws when the
+// entities' calls go to it one by one in immediate mode, with a real GLU disk. Every fixture is
+// drawn both ways at the same zoom and pan and compared pixel for pixel.
+#include "MyGL.h"
+
+#include "GlRecorder.h"
+#include "StrokeFont.h"
+#include "glBlock.h"
+#include "glDimStyle.h"
+
+#include <QOpenGLWidget>
+#include <QTest>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Draws recorded calls straight into OpenGL, with the view's projection and depth test: each
+// primitive in a draw of its own from an array (OpenGL's immediate mode may split a long strip
+// where its vertex store runs full, which restarts a line pattern), each disk by GLU in a list of
+// its own.
+class DirectView final : public QOpenGLWidget {
+public:
+    explicit DirectView(const QSurfaceFormat& format) { setFormat(format); }
+    ~DirectView() override
+    {
+        if (m_disk) {
+            makeCurrent();
+            glDeleteLists(m_disk, 1);
+            doneCurrent();
+        }
+    }
+    std::vector<GlRecorder::Call> calls;
+    double zoom = 1, panX = 0, panY = 0;
+
+protected:
+    void initializeGL() override
+    {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_LIGHTING);
+        m_disk = glGenLists(1);
+    }
+    void paintGL() override
+    {
+        const double ratio = devicePixelRatioF();
+        const int w = int(std::lround(width() * ratio)), h = int(std::lround(height() * ratio));
+        glViewport(0, 0, w, h);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-w / 2.0, w / 2.0, -h / 2.0, h / 2.0, -1000, 1000);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClearColor(0, 0, 0, 0);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_LINE_STIPPLE); // as the view leaves it after its overlays
+        glLineWidth(1);
+        glPushMatrix();
+        glScaled(1 / zoom, 1 / zoom, 1);
+        glTranslated(panX, panY, 0);
+        m_colour = {1, 1, 1};
+        for (const GlRecorder::Call& c : calls)
+            Issue(c);
+        glPopMatrix();
+    }
+
+private:
+    void Issue(const GlRecorder::Call& c)
+    {
+        const std::vector<double>& a = c.args;
+        auto f = [&](size_t i) { return float(a[i]); };
+        const std::string& n = c.name;
+        if (n == "Begin") {
+            m_mode = GLenum(a[0]);
+            m_vertices.clear();
+        } else if (n == "End") {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), m_vertices.data());
+            glColorPointer(3, GL_FLOAT, 6 * sizeof(float), m_vertices.data() + 3);
+            glDrawArrays(m_mode, 0, GLsizei(m_vertices.size() / 6));
+            glDisableClientState(GL_COLOR_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+        } else if (n == "Vertex3f")
+            m_vertices.insert(m_vertices.end(), {f(0), f(1), f(2), m_colour[0], m_colour[1], m_colour[2]});
+        else if (n == "Color3f") {
+            m_colour = {f(0), f(1), f(2)};
+            glColor3f(f(0), f(1), f(2));
+        } else if (n == "LineWidth")
+            glLineWidth(f(0));
+        else if (n == "LineStipple")
+            glLineStipple(GLint(a[0]), GLushort(a[1]));
+        else if (n == "Enable")
+            glEnable(GLenum(a[0]));
+        else if (n == "Disable")
+            glDisable(GLenum(a[0]));
+        else if (n == "PushMatrix")
+            glPushMatrix();
+        else if (n == "PopMatrix")
+            glPopMatrix();
+        else if (n == "Translatef")
+            glTranslatef(f(0), f(1), f(2));
+        else if (n == "Rotatef")
+            glRotatef(f(0), f(1), f(2), f(3));
+        else if (n == "Scalef")
+            glScalef(f(0), f(1), f(2));
+        else if (n == "Disk") {
+            glNewList(m_disk, GL_COMPILE);
+            GLUquadric* q = gluNewQuadric();
+            gluQuadricDrawStyle(q, GLenum(a[0]));
+            gluDisk(q, a[1], a[2], GLint(a[3]), GLint(a[4]));
+            gluDeleteQuadric(q);
+            glEndList();
+            glCallList(m_disk);
+        }
+        // Normals, names and raster positions draw nothing.
+    }
+
+    GLuint m_disk = 0;
+    GLenum m_mode = 0;
+    std::array<float, 3> m_colour{1, 1, 1};
+    std::vector<float> m_vertices; // x, y, z, r, g, b
+};
+
+// A shown window that takes no pointer and no focus from tests running beside it.
+template <class W>
+void Show(W& w, int width, int height)
+{
+    w.setWindowFlags(w.windowFlags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    w.resize(width, height);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
+// The number of differing pixels, and where the first one is.
+struct Difference {
+    int count = 0;
+    QPoint first;
+};
+
+Difference Compare(const QImage& a, const QImage& b)
+{
+    Difference d;
+    if (a.size() != b.size()) {
+        d.count = -1;
+        return d;
+    }
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) && d.count++ == 0)
+                d.first = QPoint(x, y);
+    return d;
+}
+
+int Lit(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) & 0xFFFFFF) != 0;
+    return n;
+}
+
+struct Fixture {
+    const char* name;
+    std::function<glBlockPtr()> build;
+    // Model windows to look at besides the whole drawing: (min x, min y, max x, max y).
+    std::vector<std::array<double, 4>> windows;
+};
+
+glBlockPtr Circles()
+{
+    auto b = std::make_shared<glBlock>();
+    // Solid, centre line, dashed and wide, at positions off the pixel grid; then the same small.
+    for (int k = 0; k < 4; ++k) {
+        b->AddCircle(23.37 + 61.3 * k, 31.71, 27.9, k == 1 ? 0xFF : -1, k == 3 ? 2 : 1, int16_t(k % 3));
+        b->AddCircle(23.37 + 61.3 * k, 80.13, 3.3 + k, 0xFF00, 1, int16_t(k % 3));
+    }
+    return b;
+}
+
+glBlockPtr DotsAndPolygons()
+{
+    auto b = std::make_shared<glBlock>();
+    for (int k = 0; k < 6; ++k)
+        b->AddPointer(10.3 + 17.9 * k, 12.6 + 3.1 * k, 1.5 + 2.2 * k, k % 2 ? 0xFF : 0xFF00);
+    b->AddPolygon({120.2, 5.5, 0, 190.7, 9.1, 0, 171.3, 70.9, 0}, 0xFF0000);           // a triangle
+    b->AddPolygon({130, 80, 0, 160, 95, 0, 140, 85, 0, 160, 75, 0}, 0xFFFF);           // a concave arrow
+    b->AddPolygon({30.5, 50.5, 0, 90.25, 50.5, 0, 90.25, 90.75, 0, 30.5, 90.75, 0}, -1); // under the dots
+    b->AddPointer(60, 70, 9.5, 0xFF00FF);
+    return b;
+}
+
+glBlockPtr Polylines()
+{
+    auto b = std::make_shared<glBlock>();
+    // Neighbouring polylines and arcs of one line type: each keeps its own pattern running.
+    for (int k = 0; k < 3; ++k) {
+        const double y = 20.3 * k;
+        b->AddPLine({0.4, y, 0.4, 40.7, y, 0, 40.7, y + 15.2, -1, 0.4, y + 15.2, 0}, true, -1, 1, 2);
+        b->AddArcGeo(70.2, y + 7, 9.4, 5.1, 2.2, 0xFF00, 1, 2);
+        b->AddArc(95.3, y, 0.3, 16, 40, k % 2 ? 1 : -1, 0xFF, 1, 2);
+        b->AddPLine({130.1, y, 0, 160.7, y + 11.3, 0.7, 190.2, y, 0}, false, 0xFFFF, 1, 1);
+        b->AddPLine({130.1, y + 5, 0, 190.2, y + 5, 0}, false, 0xFF00FF, 2, 0);
+    }
+    b->AddRectang(-3, -3, 195, 60, 0xFFFFFF, 3); // wide, crossing the others at equal depth
+    return b;
+}
+
+glBlockPtr Texts()
+{
+    auto b = std::make_shared<glBlock>();
+    b->AddText(0, 0, QStringLiteral("AB-12.5 墩高"), 7.3, 0.3, 0.78, 0, 0xFF00);
+    b->AddText(10, 30, QStringLiteral("R=1500 桩基"), 5.1, -0.1, 0.7, 0, -1);
+    b->AddLine(0, 12, 80, 12, 0xFF, 1, 1);
+    b->AddText(40, 50, QStringLiteral("C30"), 9, 1.2, 0.78, 0, 0xFF0000, 4);
+    return b;
+}
+
+glBlockPtr Dimensions()
+{
+    glDimStyle::ResetCurrent();
+    auto b = std::make_shared<glBlock>();
+    b->AddDimLinear(0, 0, 100, 0, 10, "", 42);
+    b->AddDimLinear(0, 60, 100, 60, 10);
+    b->AddDimText(0, 30, QStringLiteral("墩高"), 0, -1, 4, 3, 43);
+    b->AddDimDiametric(150, 20, 10, 45, "", 42);
+    b->AddDimRebar(120, 70, 10, 10, 30, 0, QStringLiteral("3"), 42);
+    b->AddLine(-5, 5, 180, 5, 0xFF00, 1, 2);
+    b->setHighLightKey(42); // the highlighted ones draw dotted, black and wide over each other
+    return b;
+}
+
+glBlockPtr Mixed()
+{
+    auto b = std::make_shared<glBlock>();
+    for (int i = 0; i < 400; ++i) {
+        const double x = (i % 20) * 20, y = (i / 20) * 20;
+        switch (i % 4) {
+        case 0:
+            b->AddPLine({x, y, 0.4, x + 8, y, 0, x + 8, y + 6, -1, x, y + 6, 0}, true);
+            break;
+        case 1:
+            b->AddArcGeo(x, y, 5, 5, 1, 0xFF00);
+            break;
+        case 2:
+            b->AddArc(x, y, 0.3, 6, 9, 1, 0xFF);
+            break;
+        default:
+            b->AddCircle(x, y, 4, -1, 1, i % 8 == 3 ? 1 : 0);
+            break;
+        }
+    }
+    return b;
+}
+
+class SamePicture : public ::testing::TestWithParam<Fixture> {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadStrokeFont()); }
+};
+
+TEST_P(SamePicture, AsDrawnDirectly)
+{
+    const Fixture& fixture = GetParam();
+    const glBlockPtr block = fixture.build();
+    MyGL view;
+    Show(view, 420, 300);
+    ASSERT_TRUE(view.GLReady());
+    view.setModelSpace(block);
+    DirectView direct(view.format());
+    Show(direct, 420, 300);
+    {
+        GlRecorder rec;
+        GlApi::Scope scope(rec);
+        MyGL::EmitList(*block, false);
+        direct.calls = rec.Calls();
+    }
+    std::vector<std::array<double, 4>> windows = fixture.windows;
+    windows.insert(windows.begin(), {0, 0, 0, 0}); // the whole drawing
+    for (const auto& w : windows) {
+        if (w[2] > w[0])
+            view.ZoomWindows({w[0], w[1], 0, w[2], w[3], 0});
+        else
+            view.ZoomAll();
+        direct.zoom = view.Zoom();
+        direct.panX = view.PanX();
+        direct.panY = view.PanY();
+        direct.update();
+        const QImage mine = view.grabFramebuffer(), reference = direct.grabFramebuffer();
+        const Difference d = Compare(mine, reference);
+        EXPECT_EQ(d.count, 0) << fixture.name << " window " << w[0] << ", " << w[1] << ", first at " << d.first.x()
+                              << ", " << d.first.y();
+        EXPECT_GT(Lit(reference), 50) << fixture.name; // the fixture shows something
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SamePicture,
+    ::testing::Values(Fixture{"circles", Circles, {{0, 0, 60, 60}, {180, 70, 200, 90}}},
+                      Fixture{"dots and polygons", DotsAndPolygons, {{40, 40, 100, 100}, {125, 70, 165, 100}}},
+                      Fixture{"polylines", Polylines, {{0, 0, 100, 40}, {120, 0, 200, 30}}},
+                      Fixture{"texts", Texts, {{0, -5, 40, 15}}},
+                      Fixture{"dimensions", Dimensions, {{-10, -10, 110, 20}, {110, 50, 180, 90}}},
+                      Fixture{"mixed", Mixed, {{0, 0, 100, 80}}}),
+    [](const ::testing::TestParamInfo<Fixture>& info) {
+        std::string n = info.param.name;
+        for (char& c : n)
+            if (c == ' ')
+                c = '_';
+        return n;
+    });
+
+} // namespace
