@@ -1,5 +1,6 @@
-// The view with a drawing of 50,000 lines: compiling the display lists when the drawing is
-// assigned, and a frame after that (what every pan, zoom and pointer move costs). The second
+// The view with a drawing of 50,000 lines: compiling the lists when the drawing is assigned, a
+// frame that moves nothing (what a pointer move costs: the drawing is copied from the last frame)
+// and a frame after a pan (what every pan and zoom costs: the drawing is drawn again). The second
 // argument puts a dashed line at every n-th place (0: none): each change of line pattern costs the
 // replay a batch of its own. Needs a display with OpenGL (run under xvfb-run).
 #include "MixedPrimitives.h"
@@ -73,6 +74,28 @@ void BM_FrameAfterCompile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Frames of the whole drawing, each panned by about a pixel from the one before.
+void FramesAfterPan(benchmark::State& state, const glBlockPtr& block)
+{
+    TimedView* v = View();
+    v->setModelSpace(block);
+    const Scope s = block->GetScope(false);
+    const double step = (s[3] - s[0]) / 1000;
+    bool shifted = false;
+    for (auto _ : state) {
+        shifted = !shifted;
+        const double dx = shifted ? step : 0;
+        v->ZoomWindows({s[0] + dx, s[1], s[2], s[3] + dx, s[4], s[5]});
+        v->Frame();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameAfterPan(benchmark::State& state)
+{
+    FramesAfterPan(state, Lines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+
 // The same for 20,000 mixed primitives: arcs and circles are many short pieces each.
 void BM_CompileMixedPrimitives(benchmark::State& state)
 {
@@ -95,12 +118,19 @@ void BM_FrameMixedPrimitives(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_FramePanMixedPrimitives(benchmark::State& state)
+{
+    FramesAfterPan(state, MixedPrimitives(static_cast<int>(state.range(0))));
+}
+
 } // namespace
 
 BENCHMARK(BM_CompileMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePanMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileLines)->Args({50000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAfterCompile)->Args({0, 0})->Args({50000, 0})->Args({50000, 500})->Args({50000, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAfterPan)->Args({50000, 0})->Args({50000, 500})->Args({50000, 50})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -110,3 +140,15 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+namespace {
+void BM_TmpZoomWindows(benchmark::State& state)
+{
+    TimedView* v = View();
+    auto block = Lines(50000, 0);
+    v->setModelSpace(block);
+    const Scope s = block->GetScope(false);
+    for (auto _ : state)
+        v->ZoomWindows({s[0], s[1], s[2], s[3], s[4], s[5]});
+}
+}
+BENCHMARK(BM_TmpZoomWindows)->Unit(benchmark::kMillisecond);

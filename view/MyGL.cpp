@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -92,6 +94,7 @@ MyGL::~MyGL()
     if (!m_glReady)
         return;
     makeCurrent();
+    m_cache.reset();
     m_show.Release();
     m_pick.Release();
     glDeleteLists(m_fontBase, kGlyphs);
@@ -236,6 +239,7 @@ void MyGL::Compile()
         return; // compiled as soon as the context exists
     m_compilePending = false;
     makeCurrent();
+    ++m_generation;
     // An abandoned compile keeps what was drawn before the failure; the pick list of the block
     // shown before is never kept.
     m_show.Clear();
@@ -266,18 +270,83 @@ void MyGL::paintGL()
         SetProjection();
         glLoadIdentity();
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClearDepth(1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (DrawingFromCache()) {
+            // Drawn after the drawing, an overlay still shows wherever it would have shown drawn
+            // before it: it wins at equal depth, and the overlays go in reverse order, so that the
+            // earlier one wins where two meet at one depth.
+            glDepthFunc(GL_LEQUAL);
+            DrawCrossHair();
+            DrawBorder();
+            DrawStatusText();
+            glDepthFunc(GL_LESS);
+            return;
+        }
+        ClearFrame();
         DrawStatusText();
-        DrawOverlays();
-        glPushMatrix();
-        glScaled(1 / m_zoom, 1 / m_zoom, 1);
-        glTranslated(m_panX, m_panY, 0);
-        const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
-        m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom);
-        glPopMatrix();
+        DrawBorder();
+        DrawCrossHair();
+        DrawDrawing();
     });
+}
+
+void MyGL::ClearFrame()
+{
+    glClearColor(0, 0, 0, 0);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void MyGL::DrawDrawing()
+{
+    glDisable(GL_LINE_STIPPLE); // as the lists expect to start
+    glLineWidth(1);
+    glPushMatrix();
+    glScaled(1 / m_zoom, 1 / m_zoom, 1);
+    glTranslated(m_panX, m_panY, 0);
+    const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
+    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom);
+    glPopMatrix();
+}
+
+// The drawing alone, as the view shows it now, is kept in a framebuffer of its own: a repaint
+// that moves nothing (the pointer's cross-hair and coordinates, the focus border) copies it
+// instead of drawing the block again. False when no such framebuffer can be had.
+bool MyGL::DrawingFromCache()
+{
+    if (!m_cacheUsable)
+        return false;
+    QOpenGLExtraFunctions* f = context()->extraFunctions();
+    const QSize size(m_w, m_h);
+    if (!m_cache || m_cache->size() != size) {
+        m_cache.reset();
+        m_cache = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+        m_cached.reset();
+        if (!m_cache->isValid()) {
+            m_cache.reset();
+            m_cacheUsable = false;
+            return false;
+        }
+    }
+    const CachedView now{m_generation, m_zoom, m_panX, m_panY};
+    if (m_cached != now) {
+        m_cache->bind();
+        ClearFrame();
+        DrawDrawing();
+        f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+        m_cached = now;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_cache->handle());
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    f->glBlitFramebuffer(0, 0, m_w, m_h, 0, 0, m_w, m_h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    if (glGetError() != GL_NO_ERROR) { // the view's own framebuffer is of another kind
+        m_cache.reset();
+        m_cacheUsable = false;
+        return false;
+    }
+    return true;
 }
 
 void MyGL::DrawStatusText()
@@ -294,12 +363,12 @@ void MyGL::DrawStatusText()
     glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.constData());
 }
 
-// The focus border and the cross-hair with its pick box, in front of the drawing.
-void MyGL::DrawOverlays()
+// The focus border, in front of the drawing.
+void MyGL::DrawBorder()
 {
     glDisable(GL_LINE_STIPPLE);
-    const double hw = m_w / 2.0, hh = m_h / 2.0;
     if (m_active) {
+        const double hw = m_w / 2.0, hh = m_h / 2.0;
         glColor3f(0.9f, 0.6f, 0.1f);
         glLineWidth(4);
         glBegin(GL_LINE_LOOP);
@@ -310,20 +379,27 @@ void MyGL::DrawOverlays()
         glEnd();
     }
     glLineWidth(1);
-    if (m_crossHair && m_picture == Pointers::Select) {
-        const double cx = -hw - 0.2 + m_pointer.x(), cy = hh + 0.2 - m_pointer.y();
-        glColor3f(1, 1, 1);
-        glBegin(GL_LINES);
-        const double segments[][4] = {
-            {cx - 32, cy, cx + 32, cy}, {cx, cy - 32, cx, cy + 32}, {cx - 3, cy - 3, cx + 3, cy - 3},
-            {cx + 3, cy - 3, cx + 3, cy + 3}, {cx + 3, cy + 3, cx - 3, cy + 3}, {cx - 3, cy + 3, cx - 3, cy - 3},
-        };
-        for (const auto& s : segments) {
-            glVertex3d(s[0], s[1], 10);
-            glVertex3d(s[2], s[3], 10);
-        }
-        glEnd();
+}
+
+// The cross-hair with its pick box, in front of the drawing.
+void MyGL::DrawCrossHair()
+{
+    glDisable(GL_LINE_STIPPLE);
+    glLineWidth(1);
+    if (!m_crossHair || m_picture != Pointers::Select)
+        return;
+    const double cx = -m_w / 2.0 - 0.2 + m_pointer.x(), cy = m_h / 2.0 + 0.2 - m_pointer.y();
+    glColor3f(1, 1, 1);
+    glBegin(GL_LINES);
+    const double segments[][4] = {
+        {cx - 32, cy, cx + 32, cy}, {cx, cy - 32, cx, cy + 32}, {cx - 3, cy - 3, cx + 3, cy - 3},
+        {cx + 3, cy - 3, cx + 3, cy + 3}, {cx + 3, cy + 3, cx - 3, cy + 3}, {cx - 3, cy + 3, cx - 3, cy - 3},
+    };
+    for (const auto& s : segments) {
+        glVertex3d(s[0], s[1], 10);
+        glVertex3d(s[2], s[3], 10);
     }
+    glEnd();
 }
 
 // ---- Public operations ----

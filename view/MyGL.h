@@ -12,9 +12,12 @@
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <QTimer>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
+class QOpenGLFramebufferObject;
 
 class MyGL : public QOpenGLWidget {
     Q_OBJECT
@@ -79,8 +82,12 @@ private:
     void UpdateSize();
     void SetProjection();
     void BuildFont();
+    void ClearFrame();
     void DrawStatusText();
-    void DrawOverlays();
+    void DrawBorder();
+    void DrawCrossHair();
+    void DrawDrawing();
+    bool DrawingFromCache();
     // Widget position -> device pixels, as the GL frame counts them.
     QPointF Device(QPointF pos) const;
     // The model point under a device pixel position.
@@ -109,6 +116,17 @@ private:
     unsigned m_fontBase = 0;
     GlForward m_forward;
     GlList m_show, m_pick; // what the block draws, to show and to pick with
+    uint64_t m_generation = 0; // of the lists, counted up by every compile
+
+    // The drawing as last drawn, and what it was drawn for.
+    struct CachedView {
+        uint64_t generation;
+        double zoom, panX, panY;
+        bool operator==(const CachedView&) const = default;
+    };
+    std::unique_ptr<QOpenGLFramebufferObject> m_cache;
+    std::optional<CachedView> m_cached;
+    bool m_cacheUsable = true;
 
     QTimer m_timer;
     QComboBox* m_combo = nullptr;
