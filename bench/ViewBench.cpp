@@ -140,15 +140,3 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
-namespace {
-void BM_TmpZoomWindows(benchmark::State& state)
-{
-    TimedView* v = View();
-    auto block = Lines(50000, 0);
-    v->setModelSpace(block);
-    const Scope s = block->GetScope(false);
-    for (auto _ : state)
-        v->ZoomWindows({s[0], s[1], s[2], s[3], s[4], s[5]});
-}
-}
-BENCHMARK(BM_TmpZoomWindows)->Unit(benchmark::kMillisecond);

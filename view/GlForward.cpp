@@ -10,6 +10,9 @@ using Matrix = std::array<double, 16>;
 
 constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+// Strips and fans of up to this many vertices become independent segments and triangles.
+constexpr uint32_t kShortStrip = 9;
+
 // How far a primitive reaches beyond its vertices, in pixels: half a wide line and the pixel a
 // vertex may round to, with room to spare.
 float Margin(uint32_t mode, float width)
@@ -90,56 +93,75 @@ void GlForward::Vertex3f(float x, float y, float z)
 
 void GlForward::FinishPrimitive()
 {
-    const uint32_t f = m_first, n = m_list->VertexCount() - m_first;
-    std::vector<uint32_t>& ix = m_indices;
-    ix.clear();
-    auto run = [&](uint32_t count) {
-        for (uint32_t i = 0; i < count; ++i)
-            ix.push_back(f + i);
+    std::vector<GlList::Vertex>& v = m_list->Vertices();
+    const uint32_t f = m_first;
+    uint32_t n = static_cast<uint32_t>(v.size()) - f;
+    // Rewrites the primitive's vertices as those of independent segments or triangles.
+    auto rewrite = [&](auto&& emit) {
+        m_scratch.assign(v.begin() + f, v.end());
+        v.resize(f);
+        emit(m_scratch);
+        return static_cast<uint32_t>(v.size()) - f;
+    };
+    // A vertex left over from the last whole segment or triangle draws nothing.
+    auto whole = [&](uint32_t size) {
+        v.resize(f + n - n % size);
+        return n - n % size;
     };
     switch (m_mode) {
     case GL_LINES:
-        run(n - n % 2);
-        Indices(GL_LINES, ix);
+        Primitive(GL_LINES, whole(2));
         break;
     case GL_LINE_STRIP:
-    case GL_LINE_LOOP:
-        if (n < 2)
-            break;
-        if (m_stippleOn) { // the pattern runs on from segment to segment
-            run(n);
-            Indices(m_mode, ix);
+    case GL_LINE_LOOP: {
+        if (n < 2) {
+            v.resize(f);
             break;
         }
-        for (uint32_t i = 0; i + 1 < n; ++i)
-            ix.insert(ix.end(), {f + i, f + i + 1});
-        if (m_mode == GL_LINE_LOOP)
-            ix.insert(ix.end(), {f + n - 1, f});
-        Indices(GL_LINES, ix);
+        if (m_mode == GL_LINE_LOOP) { // closed by its first vertex once more
+            const GlList::Vertex start = v[f];
+            v.push_back(start);
+            ++n;
+        }
+        // A short strip draws fastest as independent segments; a patterned one stays one strip,
+        // for its pattern runs on along it.
+        if (n == 2 || (!m_stippleOn && n <= kShortStrip))
+            Primitive(GL_LINES, rewrite([&](const std::vector<GlList::Vertex>& p) {
+                          for (size_t i = 0; i + 1 < p.size(); ++i)
+                              v.insert(v.end(), {p[i], p[i + 1]});
+                      }));
+        else
+            Primitive(GL_LINE_STRIP, n);
         break;
-    case GL_POLYGON:
+    }
+    case GL_POLYGON: // OpenGL fills a polygon as the fan about its first vertex
     case GL_TRIANGLE_FAN:
-        for (uint32_t i = 1; i + 1 < n; ++i)
-            ix.insert(ix.end(), {f, f + i, f + i + 1});
-        Indices(GL_TRIANGLES, ix);
+        if (n < 3) {
+            v.resize(f);
+            break;
+        }
+        if (n <= kShortStrip)
+            Primitive(GL_TRIANGLES, rewrite([&](const std::vector<GlList::Vertex>& p) {
+                          for (size_t i = 1; i + 1 < p.size(); ++i)
+                              v.insert(v.end(), {p[0], p[i], p[i + 1]});
+                      }));
+        else
+            Primitive(GL_TRIANGLE_FAN, n);
         break;
     case GL_TRIANGLES:
-        run(n - n % 3);
-        Indices(GL_TRIANGLES, ix);
+        Primitive(GL_TRIANGLES, whole(3));
         break;
     default: // points, and the modes no entity draws, as they are
-        run(n);
-        Indices(m_mode, ix);
+        Primitive(m_mode, n);
         break;
     }
 }
 
-void GlForward::Indices(uint32_t mode, const std::vector<uint32_t>& indices)
+void GlForward::Primitive(uint32_t mode, uint32_t count)
 {
     // A primitive with a vertex at no finite place is never skipped.
     const GlList::Box everywhere{-INFINITY, -INFINITY, INFINITY, INFINITY};
-    m_list->AddIndices(mode, indices.data(), static_cast<uint32_t>(indices.size()), m_unbounded ? everywhere : m_box,
-                       Margin(mode, m_width));
+    m_list->AddPrimitive(mode, m_first, count, m_unbounded ? everywhere : m_box, Margin(mode, m_width));
 }
 
 void GlForward::Color3f(float r, float g, float b) { m_colour = {r, g, b}; }

@@ -6,10 +6,10 @@
 // A replay is fast when it has few primitives and few changes of state, so:
 // - a colour is a vertex colour, never a change of state;
 // - a line width, stipple pattern or stipple switch the list has already set is not set again;
-// - a line strip or loop without a pattern becomes independent segments, and runs of segments,
-//   of triangles (a polygon or fan becomes the fan of triangles OpenGL draws for it) and of
-//   points are drawn together. A patterned strip or loop stays one primitive of its own, for
-//   its pattern runs on along it;
+// - primitives of one kind with no change of state between are drawn by one call; a short line
+//   strip or loop without a pattern becomes independent segments and a small polygon or fan the
+//   triangles OpenGL fills it with, so that they join the runs of segments and triangles. A
+//   patterned strip stays a strip, for its pattern runs on along it;
 // - a GLU disk is computed here, to the vertices and primitives GLU gives, once per slice count
 //   for its angles.
 // Matrices stay matrices of OpenGL, so that every vertex reaches the same pixel.
@@ -58,9 +58,9 @@ private:
         std::vector<float> sin, cos;
     };
 
-    // Turns the vertices since Begin into indices of the list.
+    // Hands the vertices since Begin to the list as primitives.
     void FinishPrimitive();
-    void Indices(uint32_t mode, const std::vector<uint32_t>& indices);
+    void Primitive(uint32_t mode, uint32_t count);
     void Multiply(const Matrix& m);
     // GLU's sines and cosines of a disk's slice angles.
     const Angles& AnglesFor(int32_t slices);
@@ -86,6 +86,6 @@ private:
     std::optional<std::pair<int32_t, uint16_t>> m_stipple;
     bool m_stippleOn = false;
 
-    std::vector<uint32_t> m_indices; // reused for every primitive
+    std::vector<GlList::Vertex> m_scratch; // reused for every primitive rewritten
     std::map<int32_t, Angles> m_angles;
 };

@@ -10,11 +10,12 @@
 
 namespace {
 
-// A draw this long is closed and the next one begins, so that a replay can skip the parts of a
-// long run of segments that lie outside its window.
+// A run of this many vertices is closed and the next one begins: a replay can skip the parts of a
+// long run that lie outside its window, and OpenGL draws runs of up to this size fastest.
 constexpr uint32_t kChunk = 1u << 14;
 
-bool StandsAlone(uint32_t mode) { return mode == GL_POINTS || mode == GL_LINES || mode == GL_TRIANGLES; }
+// Primitives of these modes stand alone, so adjoining ones join into one.
+bool Joins(uint32_t mode) { return mode == GL_POINTS || mode == GL_LINES || mode == GL_TRIANGLES; }
 
 const char* ModeName(uint32_t mode)
 {
@@ -25,12 +26,11 @@ const char* ModeName(uint32_t mode)
 
 } // namespace
 
-GlList::~GlList() = default; // the view releases the buffer objects while its context is current
-
 void GlList::Clear()
 {
     m_vertices.clear();
-    m_indices.clear();
+    m_firsts.clear();
+    m_counts.clear();
     m_steps.clear();
     m_open = false;
 }
@@ -48,24 +48,30 @@ GlList::Step& GlList::Add(Kind kind)
     return m_steps.back();
 }
 
-void GlList::AddIndices(uint32_t mode, const uint32_t* indices, uint32_t count, const Box& box, float margin)
+void GlList::AddPrimitive(uint32_t mode, uint32_t first, uint32_t count, const Box& box, float margin)
 {
     if (count == 0)
         return;
     Step* s = m_open ? &m_steps.back() : nullptr;
-    if (!s || s->mode != mode || !StandsAlone(mode) || s->count >= kChunk || s->margin != margin) {
+    if (!s || s->mode != mode || s->margin != margin || s->vertices >= kChunk) {
         s = &Add(Kind::Draw);
         s->mode = mode;
-        s->first = static_cast<uint32_t>(m_indices.size());
+        s->first = static_cast<uint32_t>(m_firsts.size());
         s->box = box;
         s->margin = margin;
     } else {
         s->box = {std::min(s->box.minX, box.minX), std::min(s->box.minY, box.minY), std::max(s->box.maxX, box.maxX),
                   std::max(s->box.maxY, box.maxY)};
     }
-    m_indices.insert(m_indices.end(), indices, indices + count);
-    s->count += count;
-    m_open = StandsAlone(mode);
+    m_open = true;
+    s->vertices += count;
+    if (s->count > 0 && Joins(mode) && uint32_t(m_firsts.back() + m_counts.back()) == first) {
+        m_counts.back() += static_cast<int32_t>(count);
+        return;
+    }
+    m_firsts.push_back(static_cast<int32_t>(first));
+    m_counts.push_back(static_cast<int32_t>(count));
+    ++s->count;
 }
 
 void GlList::AddLineWidth(float width) { Add(Kind::LineWidth).f[0] = width; }
@@ -129,43 +135,31 @@ void GlList::AddRasterPos(double x, double y, double z, float r, float g, float 
 
 // ---- OpenGL ----
 
-namespace {
-
-// Fills a buffer object with `bytes` of `data`, keeping its storage when it is large enough and
-// not far too large, so that a new drawing of about the same size costs a copy only.
-void Fill(GLenum target, unsigned& buffer, size_t& capacity, const void* data, size_t bytes)
-{
-    if (!buffer) {
-        glGenBuffers(1, &buffer);
-        capacity = 0;
-    }
-    glBindBuffer(target, buffer);
-    if (bytes > capacity || bytes < capacity / 4) {
-        capacity = bytes + bytes / 4;
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STATIC_DRAW);
-    }
-    if (bytes)
-        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-    glBindBuffer(target, 0);
-}
-
-} // namespace
-
+// Fills the buffer object, keeping its storage when it is large enough and not far too large, so
+// that a new drawing of about the same size costs a copy only.
 void GlList::Upload()
 {
-    Fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertexCapacity, m_vertices.data(), m_vertices.size() * sizeof(Vertex));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, m_indexCapacity, m_indices.data(),
-         m_indices.size() * sizeof(uint32_t));
+    const size_t bytes = m_vertices.size() * sizeof(Vertex);
+    if (!m_buffer) {
+        glGenBuffers(1, &m_buffer);
+        m_capacity = 0;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    if (bytes > m_capacity || bytes < m_capacity / 4) {
+        m_capacity = bytes + bytes / 4;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_capacity), nullptr, GL_STATIC_DRAW);
+    }
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GlList::Release()
 {
-    for (unsigned* b : {&m_vertexBuffer, &m_indexBuffer})
-        if (*b) {
-            glDeleteBuffers(1, b);
-            *b = 0;
-        }
-    m_vertexCapacity = m_indexCapacity = 0;
+    if (m_buffer)
+        glDeleteBuffers(1, &m_buffer);
+    m_buffer = 0;
+    m_capacity = 0;
 }
 
 bool GlList::Visible(const Step& s, const Box& v, double pixel)
@@ -180,10 +174,9 @@ bool GlList::Visible(const Step& s, const Box& v, double pixel)
 
 void GlList::Replay(const Box& visible, double pixel) const
 {
-    if (m_steps.empty() || !m_vertexBuffer || !m_indexBuffer)
+    if (m_steps.empty() || !m_buffer)
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
@@ -191,9 +184,12 @@ void GlList::Replay(const Box& visible, double pixel) const
     for (const Step& s : m_steps) {
         switch (s.kind) {
         case Kind::Draw:
-            if (Visible(s, visible, pixel))
-                glDrawElements(s.mode, static_cast<GLsizei>(s.count), GL_UNSIGNED_INT,
-                               reinterpret_cast<const void*>(size_t(s.first) * sizeof(uint32_t)));
+            if (!Visible(s, visible, pixel))
+                break;
+            if (s.count == 1)
+                glDrawArrays(s.mode, m_firsts[s.first], m_counts[s.first]);
+            else
+                glMultiDrawArrays(s.mode, &m_firsts[s.first], &m_counts[s.first], static_cast<GLsizei>(s.count));
             break;
         case Kind::LineWidth:
             glLineWidth(s.f[0]);
@@ -240,7 +236,6 @@ void GlList::Replay(const Box& visible, double pixel) const
     }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -252,8 +247,8 @@ std::vector<std::string> GlList::Describe() const
         switch (s.kind) {
         case Kind::Draw:
             o << ModeName(s.mode);
-            for (uint32_t i = 0; i < s.count; ++i)
-                o << ' ' << m_indices[s.first + i];
+            for (uint32_t i = s.first; i < s.first + s.count; ++i)
+                o << ' ' << m_firsts[i] << ':' << m_counts[i];
             break;
         case Kind::LineWidth:
             o << "LineWidth(" << s.f[0] << ")";

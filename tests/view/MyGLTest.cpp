@@ -160,6 +160,81 @@ TEST(MyGL, CrossHairFollowsThePointerUntilItLeavesTheView)
     EXPECT_FALSE(arms());
 }
 
+// A red segment at depth z, as annotations draw in front of the primitives.
+class DepthSegment final : public glEntity {
+public:
+    DepthSegment(double y, float z) : m_y(y), m_z(z) {}
+    void Draw(double, double modY, double, int32_t) override
+    {
+        GlApi& gl = GlApi::Current();
+        gl.Color3f(1, 0, 0);
+        gl.Begin(GlApi::LINES);
+        gl.Vertex3f(-100, float(m_y - modY), m_z);
+        gl.Vertex3f(100, float(m_y - modY), m_z);
+        gl.End();
+    }
+    void Change(double, double, double, double, double, double) override {}
+    void ChangeZoom(double, double, double, double) override {}
+    void Mirror(double, double, double, double) override {}
+    Scope GetScope() override { return {-100, m_y, 0, 100, m_y, 0}; }
+    std::shared_ptr<glEntity> Clone() const override { return nullptr; }
+    void ToDWG() override {}
+    const char* ClassName() const override { return "DepthSegment"; }
+
+private:
+    double m_y;
+    float m_z;
+};
+
+TEST(MyGL, OverlaysShowOverTheDrawingAsIfDrawnBeforeIt)
+{
+    ShownView v(400, 300);
+    v.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v.view));
+    // Behind the overlays' depth, at it, and in front of it.
+    auto b = std::make_shared<glBlock>();
+    const std::pair<double, float> segments[] = {{-20, 0}, {0, 10}, {20, 20}};
+    for (auto [y, z] : segments)
+        b->Add(std::make_shared<DepthSegment>(y, z));
+    v.view.setModelSpace(b);
+    QTest::mouseClick(&v.view, Qt::LeftButton, {}, QPoint(300, 250)); // the focus: the border shows
+    Move(v.view, QPointF(200, 120));
+    v.Frame(); // a frame that draws the drawing; the next ones only move the overlays
+    Move(v.view, QPointF(200, 140));
+    const QImage f = v.Frame();
+
+    // Where the cross-hair's vertical arm crosses each segment: white wherever the arm would have
+    // been drawn first, red where the segment is nearer.
+    int arm = -1;
+    for (int x = 190; x <= 210 && arm < 0; ++x)
+        if (Is(f.pixel(x, 160), 255, 255, 255))
+            arm = x;
+    ASSERT_GE(arm, 0);
+    const bool armWins[] = {true, true, false};
+    for (int k = 0; k < 3; ++k) {
+        const int row = 150 - int(segments[k].first); // the segment shows there, away from the arm
+        int segmentRow = -1;
+        for (int r = row - 1; r <= row + 1; ++r)
+            if (Is(f.pixel(100, r), 255, 0, 0))
+                segmentRow = r;
+        ASSERT_GE(segmentRow, 0) << k;
+        EXPECT_TRUE(armWins[k] ? Is(f.pixel(arm, segmentRow), 255, 255, 255) : Is(f.pixel(arm, segmentRow), 255, 0, 0))
+            << "segment at depth " << segments[k].second;
+    }
+
+    // At the left edge the arm meets the focus border at one depth: the border, drawn before it, shows.
+    Move(v.view, QPointF(12, 60));
+    const QImage g = v.Frame();
+    int armRow = -1;
+    for (int y = 50; y <= 70 && armRow < 0; ++y)
+        if (Is(g.pixel(30, y), 255, 255, 255))
+            armRow = y;
+    ASSERT_GE(armRow, 0);
+    EXPECT_TRUE(Is(g.pixel(0, armRow), 230, 153, 26));
+    EXPECT_TRUE(Is(g.pixel(1, armRow), 230, 153, 26));
+    v.view.clearFocus();
+}
+
 TEST(MyGL, ZoomAllPutsTheExtentInsideTheView)
 {
     ShownView v(808, 408);

@@ -235,6 +235,19 @@ glBlockPtr Dimensions()
     return b;
 }
 
+glBlockPtr WideLinesAtTheEdges()
+{
+    auto b = std::make_shared<glBlock>();
+    b->AddRectang(0, 0, 100, 80, 0x808080); // the window looked at below, all of it in view
+    // Just outside that window's view, each reaching into it by its width.
+    b->AddLine(-10, 82.5, 110, 82.5, 0xFF, 12);
+    b->AddLine(-10, -2.4, 110, -2.4, 0xFF00, 8);
+    b->AddLine(-8.7, -10, -8.7, 90, 0xFF0000, 10);
+    b->AddArcGeo(120, 40, 10.3, 2, 4.3, 0xFFFF, 9, 1);
+    b->AddPointer(50, 83.3, 2.2, 0xFF00FF);
+    return b;
+}
+
 glBlockPtr Mixed()
 {
     auto b = std::make_shared<glBlock>();
@@ -279,9 +292,17 @@ TEST_P(SamePicture, AsDrawnDirectly)
         MyGL::EmitList(*block, false);
         direct.calls = rec.Calls();
     }
+    // The whole drawing, each window, and the whole drawing in a view of another size.
     std::vector<std::array<double, 4>> windows = fixture.windows;
-    windows.insert(windows.begin(), {0, 0, 0, 0}); // the whole drawing
-    for (const auto& w : windows) {
+    windows.insert(windows.begin(), {0, 0, 0, 0});
+    windows.push_back({0, 0, 0, 0});
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const auto& w = windows[i];
+        if (i + 1 == windows.size()) {
+            view.resize(333, 257);
+            direct.resize(333, 257);
+            QCoreApplication::processEvents();
+        }
         if (w[2] > w[0])
             view.ZoomWindows({w[0], w[1], 0, w[2], w[3], 0});
         else
@@ -292,9 +313,8 @@ TEST_P(SamePicture, AsDrawnDirectly)
         direct.update();
         const QImage mine = view.grabFramebuffer(), reference = direct.grabFramebuffer();
         const Difference d = Compare(mine, reference);
-        EXPECT_EQ(d.count, 0) << fixture.name << " window " << w[0] << ", " << w[1] << ", first at " << d.first.x()
-                              << ", " << d.first.y();
-        EXPECT_GT(Lit(reference), 50) << fixture.name; // the fixture shows something
+        EXPECT_EQ(d.count, 0) << fixture.name << ", view " << i << ": first at " << d.first.x() << ", " << d.first.y();
+        EXPECT_GT(Lit(reference), 50) << fixture.name << ", view " << i; // the fixture shows something
     }
 }
 
@@ -305,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fixture{"polylines", Polylines, {{0, 0, 100, 40}, {120, 0, 200, 30}}},
                       Fixture{"texts", Texts, {{0, -5, 40, 15}}},
                       Fixture{"dimensions", Dimensions, {{-10, -10, 110, 20}, {110, 50, 180, 90}}},
+                      Fixture{"wide lines at the edges", WideLinesAtTheEdges, {{0, 0, 100, 80}}},
                       Fixture{"mixed", Mixed, {{0, 0, 100, 80}}}),
     [](const ::testing::TestParamInfo<Fixture>& info) {
         std::string n = info.param.name;
