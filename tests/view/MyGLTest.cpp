@@ -308,6 +308,19 @@ TEST(MyGL, DoubleClickPicksTheParameterUnderThePointer)
     EXPECT_EQ(clicked.size(), 3);
 }
 
+TEST(MyGL, PicksWhatCrossesThePointerWhenZoomedIn)
+{
+    ShownView v(400, 300);
+    auto b = std::make_shared<glBlock>();
+    b->Add(std::make_shared<NamedSegment>(0, 0, 1000, 0, 7)); // both ends far outside the view below
+    b->Add(std::make_shared<NamedSegment>(0, 40, 1000, 40, 8));
+    v.view.setModelSpace(b);
+    v.view.ZoomWindows({490, -10, 0, 510, 10, 0}); // 20 units across the middle of the first
+    const double zoom = v.view.Zoom();
+    EXPECT_EQ(v.view.PickAt(QPointF(200, 150)), 7);
+    EXPECT_EQ(v.view.PickAt(QPointF(200, 150 - 10 / zoom)), -1); // 10 units above it
+}
+
 TEST(MyGL, TenOrMoreEntitiesUnderThePointerAreAnAmbiguousPick)
 {
     struct Case {
