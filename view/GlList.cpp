@@ -168,7 +168,6 @@ bool GlList::Visible(const Step& s, const Box& v, double pixel)
     // the margin's pixels.
     const double far = std::max({std::fabs(v.minX), std::fabs(v.maxX), std::fabs(v.minY), std::fabs(v.maxY)});
     const double m = s.margin * pixel + 1e-6 * far;
-    // Written so that a box holding a NaN counts as visible.
     return !(s.box.maxX + m < v.minX || s.box.minX - m > v.maxX || s.box.maxY + m < v.minY || s.box.minY - m > v.maxY);
 }
 
@@ -292,5 +291,14 @@ std::vector<std::string> GlList::Describe() const
         }
         out.push_back(o.str());
     }
+    return out;
+}
+
+std::vector<GlList::Box> GlList::Boxes() const
+{
+    std::vector<Box> out;
+    for (const Step& s : m_steps)
+        if (s.kind == Kind::Draw)
+            out.push_back(s.box);
     return out;
 }

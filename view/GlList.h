@@ -65,8 +65,10 @@ public:
     // Deletes the buffer object; the next upload makes a new one.
     void Release();
 
-    // For checks: the steps as text, one per line ("LINE_STRIP 0:5 5:3", "LineWidth(2)" ...).
+    // For checks: the steps as text, one per line ("LINE_STRIP 0:5 5:3", "LineWidth(2)" ...),
+    // and the box of each run of primitives.
     std::vector<std::string> Describe() const;
+    std::vector<Box> Boxes() const;
 
 private:
     enum class Kind : uint8_t {

@@ -2,6 +2,7 @@
 // and the vertices they draw.
 #include "GlForward.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -11,6 +12,7 @@ namespace {
 struct Compiled {
     std::vector<std::string> steps;
     std::vector<GlList::Vertex> vertices;
+    std::vector<GlList::Box> boxes;
     // The vertices as "x,y" separated by spaces.
     std::string Points() const
     {
@@ -28,7 +30,7 @@ Compiled Compile(const std::function<void(GlApi&)>& draw, bool names = false)
     forward.StartList(list, names);
     draw(forward);
     forward.EndList();
-    return {list.Describe(), list.Vertices()};
+    return {list.Describe(), list.Vertices(), list.Boxes()};
 }
 
 // A primitive of `mode` through the points (i, i * i) for i = 0 .. n - 1.
@@ -204,6 +206,36 @@ TEST(GlForward, MatricesStayMatricesAndAListLeavesTheStackAsItFoundIt)
         gl.Vertex3f(1, 1, 0);
     });
     EXPECT_EQ(failed.steps, Steps({"PushMatrix()", "PushMatrix()", "LINES 0:4", "PopMatrix()", "PopMatrix()"}));
+}
+
+// A replay skips a run by its box: the box must hold its vertices where the matrices put them.
+TEST(GlForward, ARunsBoxHoldsItsVerticesWhereTheMatricesPutThem)
+{
+    auto segment = [](GlApi& gl, float x1, float y1, float x2, float y2) {
+        gl.Begin(GlApi::LINES);
+        gl.Vertex3f(x1, y1, 0);
+        gl.Vertex3f(x2, y2, 0);
+        gl.End();
+    };
+    const Compiled out = Compile([&](GlApi& gl) {
+        segment(gl, -1, 2, 3, -4); // as given
+        segment(gl, 5, 6, 7, 8);   // joins the first run
+        gl.PushMatrix();
+        gl.Translatef(100, 200, 0);
+        gl.Rotatef(90, 0, 0, 1);
+        gl.Scalef(2, 3, 0);
+        segment(gl, 0, 0, 1, 1); // to (100, 200) and (100 - 3, 200 + 2)
+        gl.PopMatrix();
+        segment(gl, 0, 0, INFINITY, 0); // nowhere in particular: never skipped
+    });
+    ASSERT_EQ(out.boxes.size(), 3u);
+    auto near = [](const GlList::Box& b, std::array<double, 4> want) {
+        return std::fabs(b.minX - want[0]) < 1e-9 && std::fabs(b.minY - want[1]) < 1e-9 &&
+               std::fabs(b.maxX - want[2]) < 1e-9 && std::fabs(b.maxY - want[3]) < 1e-9;
+    };
+    EXPECT_TRUE(near(out.boxes[0], {-1, -4, 7, 8}));
+    EXPECT_TRUE(near(out.boxes[1], {97, 200, 100, 202}));
+    EXPECT_TRUE(std::isinf(out.boxes[2].minX) && std::isinf(out.boxes[2].maxY) && out.boxes[2].minX < 0);
 }
 
 TEST(GlForward, CallsOpenGLRefusesInsideAPrimitiveAreDropped)
