@@ -3,8 +3,11 @@
 // and a frame after a pan (what every pan and zoom costs: the drawing is drawn again). The second
 // argument puts a dashed line at every n-th place (0: none): each change of line pattern costs the
 // replay a batch of its own. Needs a display with OpenGL (run under xvfb-run).
+#include "BarSchedule.h"
+#include "MarkSheet.h"
 #include "MixedPrimitives.h"
 #include "MyGL.h"
+#include "StrokeFont.h"
 
 #include <QApplication>
 #include <QTest>
@@ -123,8 +126,49 @@ void BM_FramePanMixedPrimitives(benchmark::State& state)
     FramesAfterPan(state, MixedPrimitives(static_cast<int>(state.range(0))));
 }
 
+// Sheets as the designs make them, side by side: `copies` sheets of marks (leader notes, bar
+// mark callouts, level marks, hatched sections ...) and as many A3 sheets holding a bar schedule.
+glBlockPtr Sheets(int copies)
+{
+    LoadStrokeFont();
+    auto all = std::make_shared<glBlock>();
+    for (int i = 0; i < copies; ++i) {
+        const glBlockPtr sheets[] = {MakeMarkSheet(), ScheduleSheet(BarSchedule())};
+        for (int k = 0; k < 2; ++k) {
+            sheets[k]->Change(0, 0, 420.0 * (2 * i + k), 0, 0, 1);
+            all->AddBlock(sheets[k]);
+        }
+    }
+    return all;
+}
+
+// What an edit in the grid costs the view: the new drawing compiled and its first frame.
+void BM_EditSheets(benchmark::State& state)
+{
+    const glBlockPtr block = Sheets(static_cast<int>(state.range(0)));
+    TimedView* v = View();
+    v->setModelSpace(block);
+    v->ZoomAll();
+    for (auto _ : state) {
+        v->setModelSpace(block);
+        v->Frame();
+    }
+}
+
+// What a pointer move over the drawing costs the view besides its frame: the pick under it.
+void BM_PickOnSheets(benchmark::State& state)
+{
+    TimedView* v = View();
+    v->setModelSpace(Sheets(static_cast<int>(state.range(0))));
+    v->ZoomAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(v->PickAt(QPointF(600, 400)));
+}
+
 } // namespace
 
+BENCHMARK(BM_EditSheets)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickOnSheets)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FramePanMixedPrimitives)->Arg(20000)->Unit(benchmark::kMillisecond);
