@@ -6,12 +6,12 @@
 // A replay is fast when it has few primitives and few changes of state, so:
 // - a colour is a vertex colour, never a change of state;
 // - a line width, stipple pattern or stipple switch the list has already set is not set again;
-// - primitives of one kind with no change of state between are drawn by one call; a short line
+// - primitives of one kind with no change of state between are drawn by one call. A short line
 //   strip or loop without a pattern becomes independent segments and a small polygon or fan the
-//   triangles OpenGL fills it with, so that they join the runs of segments and triangles. A
+//   triangles OpenGL fills it with, so that they join the runs of segments and triangles; a
 //   patterned strip stays a strip, for its pattern runs on along it;
-// - a GLU disk is computed here, to the vertices and primitives GLU gives, once per slice count
-//   for its angles.
+// - a GLU disk is computed here, to GLU's own vertices and primitives, its angles once for each
+//   number of slices.
 // Matrices stay matrices of OpenGL, so that every vertex reaches the same pixel.
 #include "GlApi.h"
 #include "GlList.h"
