@@ -105,25 +105,26 @@ TEST(MyGL, LinesShowInTheirColoursAndPatterns)
     EXPECT_GT(yellow, 20);
 }
 
+// Fails half way through its primitive.
+class Failing final : public glEntity {
+public:
+    void Draw(double, double, double, int32_t) override
+    {
+        GlApi::Current().Begin(GlApi::LINES);
+        GlApi::Current().Vertex3f(0, 0, 0);
+        throw std::runtime_error("broken entity");
+    }
+    void Change(double, double, double, double, double, double) override {}
+    void ChangeZoom(double, double, double, double) override {}
+    void Mirror(double, double, double, double) override {}
+    Scope GetScope() override { return {0, 0, 0, 0, 0, 0}; }
+    std::shared_ptr<glEntity> Clone() const override { return nullptr; }
+    void ToDWG() override {}
+    const char* ClassName() const override { return "Failing"; }
+};
+
 TEST(MyGL, AFailingEntityAbandonsTheCompileAndTheViewGoesOn)
 {
-    // Fails half way through its primitive.
-    class Failing final : public glEntity {
-    public:
-        void Draw(double, double, double, int32_t) override
-        {
-            GlApi::Current().Begin(GlApi::LINES);
-            GlApi::Current().Vertex3f(0, 0, 0);
-            throw std::runtime_error("broken entity");
-        }
-        void Change(double, double, double, double, double, double) override {}
-        void ChangeZoom(double, double, double, double) override {}
-        void Mirror(double, double, double, double) override {}
-        Scope GetScope() override { return {0, 0, 0, 0, 0, 0}; }
-        std::shared_ptr<glEntity> Clone() const override { return nullptr; }
-        void ToDWG() override {}
-        const char* ClassName() const override { return "Failing"; }
-    };
     ShownView v(400, 300);
     auto b = std::make_shared<glBlock>();
     b->AddLine(-100, 0, 100, 0, 0xFF);
@@ -137,6 +138,22 @@ TEST(MyGL, AFailingEntityAbandonsTheCompileAndTheViewGoesOn)
     const QImage f = v.Frame();
     EXPECT_GT(Coverage(f, 110, 290, 150, 0, 255, 0), 0.97);
     EXPECT_EQ(Coverage(f, 110, 290, 150, 255, 0, 0), 0);
+}
+
+TEST(MyGL, AnAbandonedCompileKeepsNoPickOfTheDrawingShownBefore)
+{
+    ShownView v(400, 300);
+    auto before = std::make_shared<glBlock>();
+    before->Add(std::make_shared<NamedSegment>(-100, 0, 100, 0, 7));
+    v.view.setModelSpace(before);
+    ASSERT_EQ(v.view.PickAt(QPointF(200, 150)), 7);
+
+    auto broken = std::make_shared<glBlock>();
+    broken->AddLine(-100, 0, 100, 0, 0xFF);
+    broken->Add(std::make_shared<Failing>());
+    v.view.setModelSpace(broken);
+    EXPECT_EQ(v.view.PickAt(QPointF(200, 150)), -1); // the segment is no longer shown
+    EXPECT_GT(Coverage(v.Frame(), 110, 290, 150, 255, 0, 0), 0.97);
 }
 
 TEST(MyGL, CrossHairFollowsThePointerUntilItLeavesTheView)
