@@ -93,7 +93,7 @@ void GlForward::Vertex3f(float x, float y, float z)
 
 void GlForward::FinishPrimitive()
 {
-    std::vector<GlList::Vertex>& v = m_list->Vertices();
+    GlList::VertexArray& v = m_list->Vertices();
     const uint32_t f = m_first;
     uint32_t n = static_cast<uint32_t>(v.size()) - f;
     // Rewrites the primitive's vertices as those of independent segments or triangles.

@@ -10,6 +10,8 @@
 // Every run of primitives knows the box of its vertices in the drawing's frame, so a replay skips
 // the runs that lie wholly outside the window it draws into: such a run could not have drawn a
 // fragment there.
+#include "LargePageAllocator.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ public:
         float x, y, z;
         float r, g, b;
     };
+    using VertexArray = std::vector<Vertex, LargePageAllocator<Vertex>>;
     // A rectangle of the drawing's frame (the frame the block draws in, before the view's zoom
     // and pan).
     struct Box {
@@ -35,8 +38,8 @@ public:
     // Appends a vertex (in the frame of the matrix steps before it) and returns its number.
     uint32_t AddVertex(const Vertex& v);
     uint32_t VertexCount() const { return static_cast<uint32_t>(m_vertices.size()); }
-    std::vector<Vertex>& Vertices() { return m_vertices; }
-    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    VertexArray& Vertices() { return m_vertices; }
+    const VertexArray& Vertices() const { return m_vertices; }
     // One primitive of `mode` (an OpenGL primitive) from `count` vertices starting at `first`;
     // `box` holds them in the drawing's frame and the primitive reaches at most `margin` pixels
     // beyond it. Primitives of one mode and margin with no step between are drawn by one call.
@@ -102,7 +105,7 @@ private:
     Step& Add(Kind kind);
     static bool Visible(const Step& s, const Box& visible, double pixel);
 
-    std::vector<Vertex> m_vertices;
+    VertexArray m_vertices;
     std::vector<int32_t> m_firsts, m_counts; // the primitives: first vertex and vertex count
     std::vector<Step> m_steps;
     bool m_open = false; // the last step is a draw that a primitive of its mode may join

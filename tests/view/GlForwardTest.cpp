@@ -11,7 +11,7 @@ namespace {
 
 struct Compiled {
     std::vector<std::string> steps;
-    std::vector<GlList::Vertex> vertices;
+    GlList::VertexArray vertices;
     std::vector<GlList::Box> boxes;
     // The vertices as "x,y" separated by spaces.
     std::string Points() const
