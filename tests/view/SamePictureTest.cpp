@@ -172,6 +172,8 @@ struct Fixture {
     std::vector<std::array<double, 4>> windows;
 };
 
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.name; }
+
 glBlockPtr Circles()
 {
     auto b = std::make_shared<glBlock>();
@@ -198,7 +200,8 @@ glBlockPtr DotsAndPolygons()
 glBlockPtr Polylines()
 {
     auto b = std::make_shared<glBlock>();
-    // Neighbouring polylines and arcs of one line type: each keeps its own pattern running.
+    // Neighbouring polylines and arcs of one line type: each keeps its own pattern running (in an
+    // OpenGL display list such neighbours became independent segments, each restarting it).
     for (int k = 0; k < 3; ++k) {
         const double y = 20.3 * k;
         b->AddPLine({0.4, y, 0.4, 40.7, y, 0, 40.7, y + 15.2, -1, 0.4, y + 15.2, 0}, true, -1, 1, 2);
