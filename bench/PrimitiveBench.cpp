@@ -1,32 +1,15 @@
 // Compiling a sheet's worth of primitives: what the view pays each time a design hands it a new
 // drawing. The GL sink only counts, so the figures are the model's own cost.
-#include "GlApi.h"
+#include "GlNull.h"
 #include "MixedPrimitives.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class CountingGl final : public GlApi {
+class CountingGl final : public GlNull {
 public:
-    void Begin(uint32_t) override {}
-    void End() override {}
     void Vertex3f(float, float, float) override { ++vertices; }
-    void Color3f(float, float, float) override {}
-    void Normal3f(float, float, float) override {}
-    void LineWidth(float) override {}
-    void LineStipple(int32_t, uint16_t) override {}
-    void Enable(uint32_t) override {}
-    void Disable(uint32_t) override {}
-    void PushMatrix() override {}
-    void PopMatrix() override {}
-    void Translatef(float, float, float) override {}
-    void Rotatef(float, float, float, float) override {}
-    void Scalef(float, float, float) override {}
-    void InitNames() override {}
-    void PushName(int32_t) override {}
-    void LoadName(int32_t) override {}
-    void RasterPos3d(double, double, double) override {}
     void Disk(uint32_t, double, double, int32_t slices, int32_t) override { vertices += slices; }
     int64_t vertices = 0;
 };

@@ -4,6 +4,7 @@
 #include "MyGL.h"
 
 #include "GlRecorder.h"
+#include "MixedPrimitives.h"
 #include "StrokeFont.h"
 #include "glBlock.h"
 #include "glDimStyle.h"
@@ -251,28 +252,7 @@ glBlockPtr WideLinesAtTheEdges()
     return b;
 }
 
-glBlockPtr Mixed()
-{
-    auto b = std::make_shared<glBlock>();
-    for (int i = 0; i < 400; ++i) {
-        const double x = (i % 20) * 20, y = (i / 20) * 20;
-        switch (i % 4) {
-        case 0:
-            b->AddPLine({x, y, 0.4, x + 8, y, 0, x + 8, y + 6, -1, x, y + 6, 0}, true);
-            break;
-        case 1:
-            b->AddArcGeo(x, y, 5, 5, 1, 0xFF00);
-            break;
-        case 2:
-            b->AddArc(x, y, 0.3, 6, 9, 1, 0xFF);
-            break;
-        default:
-            b->AddCircle(x, y, 4, -1, 1, i % 8 == 3 ? 1 : 0);
-            break;
-        }
-    }
-    return b;
-}
+glBlockPtr Mixed() { return MixedPrimitives(400, 20); }
 
 class SamePicture : public ::testing::TestWithParam<Fixture> {
 protected:

@@ -1,13 +1,13 @@
 #pragma once
 // A sheet's worth of primitives in equal parts: closed polylines with two bulge arcs, arcs by
-// centre that run through angle 0, tangent arcs and circles, laid out in rows of 100.
+// centre that run through angle 0, tangent arcs and circles, laid out in rows of `perRow`.
 #include "glBlock.h"
 
-inline glBlockPtr MixedPrimitives(int n)
+inline glBlockPtr MixedPrimitives(int n, int perRow = 100)
 {
     auto b = std::make_shared<glBlock>();
     for (int i = 0; i < n; ++i) {
-        const double x = (i % 100) * 20, y = (i / 100) * 20;
+        const double x = (i % perRow) * 20, y = (i / perRow) * 20;
         switch (i % 4) {
         case 0:
             b->AddPLine({x, y, 0.4, x + 8, y, 0, x + 8, y + 6, -1, x, y + 6, 0}, true);
