@@ -1,12 +1,9 @@
 #include "Geo.h"
 
-#include "Cp936.h"
 #include "GlApi.h"
-#include "Notify.h"
 #include "glDimStyle.h"
 #include "glPLine.h"
 
-#include <QFile>
 #include <cmath>
 #include <map>
 
@@ -168,59 +165,6 @@ int32_t ContrastColor(int32_t c)
     const int64_t cc = c;
     const int64_t r = 0xFFFFFF - cc / 65536 - (((cc % 65536) / 256) * 256 + (cc % 256)) * 256;
     return static_cast<int32_t>(r);
-}
-
-int32_t KeyHash(const QString& key)
-{
-    const QByteArray bytes = Cp936::FromUnicode(key);
-    int32_t h = 0;
-    for (char ch : bytes) {
-        while (h > 0x3FFFFFF)
-            h -= 0x4000000;
-        h = h * 31 + static_cast<unsigned char>(ch);
-    }
-    return h;
-}
-
-QStringList ReadTextLines(const QString& path, bool showMsg)
-{
-    constexpr int kMaxLines = 0xB0000; // 720,896
-    auto fail = [&]() {
-        if (showMsg)
-            Notify::Message(QStringLiteral("文件:") + path + QStringLiteral("不存在!"));
-        return QStringList{QString()};
-    };
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return fail();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError || data.isEmpty())
-        return fail();
-
-    // A line ends at CR or CR LF; what is left holding bare LFs is split at each of them.
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    auto addPieces = [&](qsizetype from, qsizetype to) {
-        const QList<QByteArray> pieces = data.mid(from, to - from).split('\n');
-        for (const QByteArray& piece : pieces)
-            lines << Cp936::ToUnicode(piece);
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        if (data[i] != '\r')
-            continue;
-        addPieces(start, i);
-        if (i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-        if (lines.size() > kMaxLines)
-            return fail();
-    }
-    if (start < n)
-        addPieces(start, n);
-    if (lines.isEmpty() || lines.size() > kMaxLines)
-        return fail();
-    return lines;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Small shared routines of the drawing model: plane geometry, the three point transformations
 // behind every entity's Change, ChangeZoom and Mirror, the OpenGL colour and line-pattern setters,
-// the arrow head of dimensions, the highlight colour, the key hash and a line reader for text files.
+// the arrow head of dimensions and the highlight colour.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,13 +48,6 @@ void SetGLLineType(int32_t lineType);
 void DrawArrowHead(double x, double y, double z, double angle, double size);
 // The highlight colour of a dimension drawn in `colour`.
 int32_t ContrastColor(int32_t colour);
-
-// The 31-multiplier hash of a parameter key over its code page 936 bytes; never negative.
-int32_t KeyHash(const QString& key);
-
-// The lines of a code page 936 text file; one empty line when it is missing or unreadable, with
-// the message "文件:<path>不存在!" when showMsg is set.
-QStringList ReadTextLines(const QString& path, bool showMsg);
 
 // A new polyline holding the named unit symbol ("R1" to "R10", the Roman numerals I to X with
 // serifs; "GJ1", "GJ2", the reinforcement marks; any case), scaled by size about its origin,

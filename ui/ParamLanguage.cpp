@@ -1,6 +1,6 @@
 #include "ParamLanguage.h"
 
-#include "Geo.h"
+#include "KeyHash.h"
 #include "Numbers.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ void Parse(const QStringList& lines, std::vector<ParamRow>& rows, std::vector<Pa
         row.Help = fields.size() > Hint ? fields[Hint] : HelpFromHead(head);
         row.Key = FieldAt(fields, KeyField);
         const double code = Numbers::LeadingNumber(FieldAt(fields, Code));
-        row.PickKey = code != 0 ? Numbers::RoundToLong(code) : Geo::KeyHash(row.Key.toUpper());
+        row.PickKey = code != 0 ? Numbers::RoundToLong(code) : KeyHash(row.Key.toUpper());
         row.Group = group;
         ReadHead(head, row);
         rows.push_back(std::move(row));

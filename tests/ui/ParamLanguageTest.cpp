@@ -1,5 +1,5 @@
 // Definition lines as the designs write them, and the rows and groups the grid makes of them.
-#include "Geo.h"
+#include "KeyHash.h"
 #include "ParamLanguage.h"
 #include "ParamModel.h"
 
@@ -91,7 +91,7 @@ TEST(ParamLanguage, EachLineMakesItsRow)
         EXPECT_EQ(r.ReadOnly, c.readOnly);
         EXPECT_EQ(r.Options, S(c.options));
         EXPECT_EQ(r.Key, S(c.key));
-        EXPECT_EQ(r.PickKey, c.pickKey == kHashOfKey ? Geo::KeyHash(S(c.key).toUpper()) : c.pickKey);
+        EXPECT_EQ(r.PickKey, c.pickKey == kHashOfKey ? KeyHash(S(c.key).toUpper()) : c.pickKey);
         EXPECT_EQ(r.Help, S(c.help));
         EXPECT_TRUE(r.Value.isEmpty());
     }
@@ -102,8 +102,8 @@ TEST(ParamLanguage, CaseBlindPickKeyKeepsTheKeysCase)
     ParamModel m;
     m.SetName({"绘图比例=ScaleStr"});
     EXPECT_EQ(m.Rows[0].Key, "ScaleStr");
-    EXPECT_EQ(m.Rows[0].PickKey, Geo::KeyHash("SCALESTR"));
-    EXPECT_NE(m.Rows[0].PickKey, Geo::KeyHash("ScaleStr"));
+    EXPECT_EQ(m.Rows[0].PickKey, KeyHash("SCALESTR"));
+    EXPECT_NE(m.Rows[0].PickKey, KeyHash("ScaleStr"));
 }
 
 TEST(ParamLanguage, GroupsAndRowIndexes)

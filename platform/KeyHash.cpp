@@ -1,0 +1,15 @@
+#include "KeyHash.h"
+
+#include "Cp936.h"
+
+int32_t KeyHash(const QString& key)
+{
+    const QByteArray bytes = Cp936::FromUnicode(key);
+    int32_t h = 0;
+    for (char ch : bytes) {
+        while (h > 0x3FFFFFF)
+            h -= 0x4000000;
+        h = h * 31 + static_cast<unsigned char>(ch);
+    }
+    return h;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The 31-multiplier hash of a parameter key over its code page 936 bytes: the grid's default pick
+// key of a row and the dispatch number of most designs' value entries. Never negative; it does not
+// change letter case (callers wanting a case-blind key upper-case it first).
+#include <QString>
+#include <cstdint>
+
+int32_t KeyHash(const QString& key);
