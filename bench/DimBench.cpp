@@ -55,13 +55,9 @@ void BM_ExportDimensionsToDxf(benchmark::State& state)
     LoadStrokeFont();
     const glBlockPtr b = Dimensions(static_cast<int>(state.range(0)));
     b->GetScope();
-    const auto style = glDimStyle::Current();
     for (auto _ : state) {
-        ModToDWG::OpenAcadSession({style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight});
-        b->ToDWG();
-        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-        ModToDWG::ReleaseAcadSession();
-        QFile::remove(saved.path);
+        const auto saved = ModToDWG::ExportDrawing(glDimStyle::CadVariables(), [&] { b->ToDWG(); });
+        QFile::remove(saved ? saved->path : QString());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -72,8 +68,7 @@ void BM_SaveDimensionsDxf(benchmark::State& state)
     LoadStrokeFont();
     const glBlockPtr b = Dimensions(static_cast<int>(state.range(0)));
     b->GetScope();
-    const auto style = glDimStyle::Current();
-    ModToDWG::OpenAcadSession({style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight});
+    ModToDWG::OpenAcadSession(glDimStyle::CadVariables());
     b->ToDWG();
     const QString path = ModToDWG::TempFolder() + "velmora-bench-dimensions.dxf";
     for (auto _ : state)

@@ -40,15 +40,13 @@ void BM_SaveDxf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The whole export after the connection: every entity's export, then the file.
+// The whole export as the view runs it: the new drawing, every entity's export, the file.
 void BM_ExportBlockToDxf(benchmark::State& state)
 {
     const glBlockPtr block = Lines(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        Exported(block);
-        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-        ModToDWG::ReleaseAcadSession();
-        QFile::remove(saved.path);
+        const auto saved = ModToDWG::ExportDrawing({}, [&] { block->ToDWG(); });
+        QFile::remove(saved ? saved->path : QString());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -57,12 +57,9 @@ void BM_ExportMarkSheets(benchmark::State& state)
     b->GetScope();
     for (auto _ : state) {
         ModToDWG::UseSession(CadSession::Create());
-        ModToDWG::OpenAcadSession({});
-        b->ToDWG();
-        const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
-        ModToDWG::ReleaseAcadSession();
+        const auto saved = ModToDWG::ExportDrawing({}, [&] { b->ToDWG(); });
         state.PauseTiming();
-        QFile::remove(saved.path);
+        QFile::remove(saved ? saved->path : QString());
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * b->Count());

@@ -123,6 +123,25 @@ void ReleaseAcadSession()
     c.application.reset();
 }
 
+std::optional<SavedDrawing> ExportDrawing(const DimVariables& dim, const std::function<void()>& writeEntities)
+{
+    if (!OpenAcadSession(dim))
+        return std::nullopt;
+    const CadObjectPtr doc = AcadDocument();
+    const CadObjectPtr app = AcadApplication();
+    Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(0)}); });
+    Step(writeEntities);
+    Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(1)}); });
+    Step([&] { doc->Call("PurgeAll"); });
+    Step([&] { app->Put("Visible", true); });
+    Step([&] { app->Put("WindowState", int32_t(3)); });
+    Step([&] { app->Call("ZoomExtents"); });
+    SavedDrawing saved{QString(), QStringLiteral("写入失败")};
+    Step([&] { saved = SaveAcadDocument(); });
+    ReleaseAcadSession();
+    return saved;
+}
+
 void AcadColor(int32_t colour, const CadObjectPtr& entity)
 {
     if (!entity)

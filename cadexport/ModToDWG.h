@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ModToDWG {
@@ -50,6 +51,13 @@ struct SavedDrawing {
 SavedDrawing SaveAcadDocument();
 // Drops the three connection objects (model space, document, application, in this order).
 void ReleaseAcadSession();
+
+// The whole export of one drawing, the same for the view, the benchmarks and the tests: opens a
+// new drawing with the dimension variables `dim`, lets `writeEntities` export into its model space
+// with command echo off, purges, shows and zooms it, saves it and drops the connection. Nothing,
+// after the set-up's own message, when no drawing could be opened; otherwise where the drawing was
+// saved, or why it was not.
+std::optional<SavedDrawing> ExportDrawing(const DimVariables& dim, const std::function<void()>& writeEntities);
 
 // The colour rule: -1 index 7, a colour of the table its index, any other a true colour.
 void AcadColor(int32_t colour, const CadObjectPtr& entity);

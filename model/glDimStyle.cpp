@@ -25,3 +25,9 @@ std::shared_ptr<glDimStyle> glDimStyle::Current()
 bool glDimStyle::HasCurrent() { return Slot() != nullptr; }
 
 void glDimStyle::ResetCurrent() { Slot().reset(); }
+
+ModToDWG::DimVariables glDimStyle::CadVariables()
+{
+    const auto style = Current();
+    return {style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight};
+}

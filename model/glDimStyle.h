@@ -3,6 +3,8 @@
 // one; one more, the current style, is shared by the whole program: annotations read it whenever
 // they draw, measure or export, and a block passes its scales and arrow style into it whenever its
 // extent is computed.
+#include "ModToDWG.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +33,8 @@ public:
     static bool HasCurrent();
     // Forgets the current style, so that the next block starts from the defaults again.
     static void ResetCurrent();
+    // What a new CAD drawing copies of the current style into its dimension variables.
+    static ModToDWG::DimVariables CadVariables();
 
 private:
     struct Defaults {};

@@ -505,21 +505,9 @@ void MyGL::ToDWG()
     exporting = true;
     emit ToDWGstart();
     Guarded([&] {
-        const auto style = glDimStyle::Current();
-        if (!ModToDWG::OpenAcadSession({style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight}))
-            return;
-        const CadObjectPtr doc = ModToDWG::AcadDocument();
-        const CadObjectPtr app = ModToDWG::AcadApplication();
-        using ModToDWG::Step;
-        Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(0)}); });
-        Step([&] { block->ToDWG(); });
-        Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(1)}); });
-        Step([&] { doc->Call("PurgeAll"); });
-        Step([&] { app->Put("Visible", true); });
-        Step([&] { app->Put("WindowState", int32_t(3)); });
-        Step([&] { app->Call("ZoomExtents"); });
-        Step([&] { ShowSavedDrawing(); });
-        ModToDWG::ReleaseAcadSession();
+        const auto saved = ModToDWG::ExportDrawing(glDimStyle::CadVariables(), [&] { block->ToDWG(); });
+        if (saved)
+            ShowSavedDrawing(*saved);
     });
     exporting = false;
     emit ToDWGend();
@@ -527,9 +515,8 @@ void MyGL::ToDWG()
 
 // Showing the drawing is saving it and asking the desktop to open the file; the user is told
 // where it is, or that it could not be saved.
-void MyGL::ShowSavedDrawing()
+void MyGL::ShowSavedDrawing(const ModToDWG::SavedDrawing& saved)
 {
-    const ModToDWG::SavedDrawing saved = ModToDWG::SaveAcadDocument();
     if (!saved.ok()) {
         QString text = QStringLiteral("图形没有保存:") + saved.error;
         if (!saved.path.isEmpty())

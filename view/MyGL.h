@@ -96,7 +96,7 @@ private:
     void PopupMenu(QPoint global);
     void KeyZoom(int key);
     void TimerTick();
-    void ShowSavedDrawing();
+    void ShowSavedDrawing(const ModToDWG::SavedDrawing& saved);
     void Fit(double dx, double dy, double margin);
 
     glBlockPtr m_ModelSpace;

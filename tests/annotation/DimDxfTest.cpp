@@ -24,9 +24,7 @@ struct DimensionsInDxf : ::testing::Test {
     QJsonObject ExportAndRead(glBlock& block)
     {
         block.GetScope(); // the block's scales go into the current style, as when the view drew it
-        const auto style = glDimStyle::Current();
-        const QJsonObject dxf = ExportAndReadBackDxf(
-            [&] { block.ToDWG(); }, {style->ArrowStyle, style->lColor, style->TextColor, style->TextHeight});
+        const QJsonObject dxf = ExportAndReadBackDxf([&] { block.ToDWG(); }, glDimStyle::CadVariables());
         EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
         // Nothing the reader had to mend in the dimensions, their blocks or what they insert.
         for (const QJsonValue& fix : dxf["fixes"].toArray())

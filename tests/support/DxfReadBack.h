@@ -31,16 +31,22 @@ inline QJsonObject SaveAndReadBackDxf()
     return dxf;
 }
 
-// Opens a new drawing with the dimension variables `dim`, runs `draw` (which exports into it),
-// then saves it, reads it back and closes the export, as SaveAndReadBackDxf.
+// Exports as the program's export does (a new drawing with the dimension variables `dim`, `draw`
+// writing into it, purge, save), then reads the saved file back and removes it.
 template <class Draw>
 QJsonObject ExportAndReadBackDxf(Draw&& draw, const ModToDWG::DimVariables& dim = {})
 {
     ModToDWG::UseSession(CadSession::Create());
-    EXPECT_TRUE(ModToDWG::OpenAcadSession(dim));
-    draw();
-    const QJsonObject dxf = SaveAndReadBackDxf();
-    ModToDWG::ReleaseAcadSession();
+    const std::optional<ModToDWG::SavedDrawing> saved = ModToDWG::ExportDrawing(dim, draw);
+    if (!saved) {
+        ADD_FAILURE() << "no drawing could be opened";
+        return {};
+    }
+    EXPECT_TRUE(saved->ok()) << saved->error.toStdString();
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(saved->path, &failure);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QFile::remove(saved->path);
     return dxf;
 }
 
