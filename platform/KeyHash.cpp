@@ -1,6 +1,7 @@
 #include "KeyHash.h"
 
 #include "Cp936.h"
+#include "Numbers.h"
 
 int32_t KeyHash(const QString& key)
 {
@@ -12,4 +13,10 @@ int32_t KeyHash(const QString& key)
         h = h * 31 + static_cast<unsigned char>(ch);
     }
     return h;
+}
+
+int32_t PickKeyOf(const QString& code, const QString& key)
+{
+    const double number = Numbers::LeadingNumber(code);
+    return number != 0 ? Numbers::RoundToLong(number) : KeyHash(key.toUpper());
 }

@@ -6,3 +6,8 @@
 #include <cstdint>
 
 int32_t KeyHash(const QString& key);
+
+// The pick key of a parameter's definition line: its code when that reads as a non-zero number
+// (rounded to a whole number), else KeyHash of the upper-cased key. The grid gives its rows these
+// keys, and the designs give the same to the dimensions that show those parameters.
+int32_t PickKeyOf(const QString& code, const QString& key);

@@ -78,8 +78,7 @@ void Parse(const QStringList& lines, std::vector<ParamRow>& rows, std::vector<Pa
         ParamRow row;
         row.Help = fields.size() > Hint ? fields[Hint] : HelpFromHead(head);
         row.Key = FieldAt(fields, KeyField);
-        const double code = Numbers::LeadingNumber(FieldAt(fields, Code));
-        row.PickKey = code != 0 ? Numbers::RoundToLong(code) : KeyHash(row.Key.toUpper());
+        row.PickKey = PickKeyOf(FieldAt(fields, Code), row.Key);
         row.Group = group;
         ReadHead(head, row);
         rows.push_back(std::move(row));

@@ -1,0 +1,44 @@
+#include "DesignRegistry.h"
+
+#include "ColumnAbutment.h"
+
+namespace {
+
+template <class Design>
+SubStrPtr MakeSub()
+{
+    return std::make_shared<Design>();
+}
+
+} // namespace
+
+const DesignRegistry& DesignRegistry::Program()
+{
+    using K = Kind;
+    static const DesignRegistry registry({
+        {401, K::Substructure, MakeSub<ColumnAbutment>, nullptr},
+        {402, K::Substructure, nullptr, nullptr},
+        {403, K::Substructure, nullptr, nullptr},
+        {404, K::Substructure, nullptr, nullptr},
+        {405, K::Substructure, nullptr, nullptr},
+        {406, K::Substructure, nullptr, nullptr},
+        {301, K::Substructure, nullptr, nullptr},
+        {302, K::Substructure, nullptr, nullptr},
+        {303, K::Substructure, nullptr, nullptr},
+        {1001, K::Reinforcement, nullptr, nullptr},
+        {1002, K::Reinforcement, nullptr, nullptr},
+        {1004, K::Reinforcement, nullptr, nullptr},
+        {1003, K::Reinforcement, nullptr, nullptr},
+        {1007, K::Reinforcement, nullptr, nullptr},
+        {1006, K::Reinforcement, nullptr, nullptr},
+    });
+    return registry;
+}
+
+const DesignRegistry::Entry* DesignRegistry::Find(int32_t code) const
+{
+    for (const Entry& e : m_entries)
+        if (e.code == code)
+            return &e;
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The four values every abutment keeps in its bridge record instead of its own fields: the back
+// wall height (through the beam height), the shear key spacing, the skew angle and the cap (or
+// body) length. The designs read them with their own conversions, which they pass in.
+#include "SubInfo.h"
+#include "ValueTable.h"
+
+#include <memory>
+
+namespace AbutmentRows {
+
+// 背墙高: reported as (pavement + beam height + support height) x 100; an entry sets the beam height
+// to the value less the pavement and the support height, whatever the support height is then.
+ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const double& supportHeight,
+                               ValueTable::Convert convert);
+// 挡块间距: reported as WidthDL x 100 + 10; an entry sets WidthDL to the value less 0.1 m.
+ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert);
+// 斜交角度: the record's Angle in degrees.
+ValueTable::Row SkewAngle(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert);
+// 台帽长 or 台身长: WidthB x 100; an entry sets WidthB and clears WidthS, also when its value was
+// refused if clearWhenRefused.
+ValueTable::Row CapLength(const QString& key, const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert,
+                          bool clearWhenRefused);
+
+} // namespace AbutmentRows

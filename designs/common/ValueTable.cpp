@@ -1,0 +1,212 @@
+#include "ValueTable.h"
+
+#include "KeyHash.h"
+#include "Numbers.h"
+
+#include <cmath>
+
+ValueTable::Convert ValueTable::Convert::Length(Read read, Unit unit)
+{
+    Convert c;
+    c.read = read;
+    c.unit = unit;
+    c.maxMagnitude = 1e6;
+    return c;
+}
+
+ValueTable::Convert ValueTable::Convert::Angle(Read read)
+{
+    Convert c;
+    c.read = read;
+    c.above = 0;
+    c.below = 180;
+    return c;
+}
+
+ValueTable::Convert ValueTable::Convert::Count(double most, Read read)
+{
+    Convert c;
+    c.read = read;
+    c.atMost = most;
+    return c;
+}
+
+ValueTable::ValueTable() : ValueTable(Options{}) {}
+
+ValueTable::ValueTable(Options options) : m_options(options) {}
+
+void ValueTable::Add(Row row)
+{
+    m_hashes.push_back(HashOf(row.key));
+    m_rows.push_back(std::move(row));
+}
+
+ValueTable::Row ValueTable::Length(const QString& key, double& field)
+{
+    return Length(key, field, Convert::Length());
+}
+
+ValueTable::Row ValueTable::Length(const QString& key, double& field, Convert convert)
+{
+    Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double v) { field = v; };
+    r.report = [&field] { return Numbers::ToText(field * 100); };
+    return r;
+}
+
+ValueTable::Row ValueTable::Plain(const QString& key, double& field) { return Plain(key, field, Convert{}); }
+
+ValueTable::Row ValueTable::Plain(const QString& key, double& field, Convert convert)
+{
+    Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double v) { field = v; };
+    r.report = [&field] { return Numbers::ToText(field); };
+    return r;
+}
+
+ValueTable::Row ValueTable::Count(const QString& key, int32_t& field, Convert convert)
+{
+    Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double v) { field = static_cast<int32_t>(v); };
+    r.report = [&field] { return Numbers::ToText(field); };
+    return r;
+}
+
+namespace {
+
+// A number made whole with halves to even, or nothing when the result does not fit 32 bits.
+std::optional<double> Whole(double v)
+{
+    const double w = Numbers::Round(v, 0);
+    if (!(w >= -2147483648.0 && w <= 2147483647.0))
+        return std::nullopt;
+    return w;
+}
+
+} // namespace
+
+std::optional<double> ValueTable::Number(const Convert& c, const QString& text)
+{
+    std::optional<double> v;
+    switch (c.read) {
+    case Read::Leading:
+        v = Numbers::LeadingNumber(text);
+        break;
+    case Read::Strict:
+        v = Numbers::StrictNumber(text);
+        break;
+    case Read::LeadingWhole:
+        v = Whole(Numbers::LeadingNumber(text));
+        break;
+    case Read::StrictWhole:
+        if (const auto s = Numbers::StrictNumber(text))
+            v = Whole(*s);
+        break;
+    }
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > c.maxMagnitude || !(*v > c.above && *v < c.below))
+        return std::nullopt;
+    if (c.atMost && *v > *c.atMost)
+        v = *c.atMost;
+    switch (c.unit) {
+    case Unit::Same:
+        break;
+    case Unit::TimesHundredth:
+        *v *= 0.01;
+        break;
+    case Unit::OverHundred:
+        *v /= 100;
+        break;
+    }
+    return v;
+}
+
+int32_t ValueTable::HashOf(const QString& key) const
+{
+    const bool upper = m_options.lookup == Lookup::UpperKeyHash || m_options.lookup == Lookup::UpperText;
+    return KeyHash(upper ? key.toUpper() : key);
+}
+
+const ValueTable::Row* ValueTable::Find(const QString& key) const
+{
+    std::optional<int32_t> number;
+    if (m_options.numericKeys) {
+        if (const auto n = Numbers::StrictNumber(key)) {
+            const auto whole = Whole(*n);
+            if (!whole)
+                return nullptr; // a key number beyond 32 bits names no parameter
+            number = static_cast<int32_t>(*whole);
+        }
+    }
+    if (!number && (m_options.lookup == Lookup::KeyHash || m_options.lookup == Lookup::UpperKeyHash))
+        number = HashOf(key);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const bool found = number ? m_hashes[i] == *number
+                                  : m_options.lookup == Lookup::Text ? m_rows[i].key == key
+                                                                     : m_rows[i].key.toUpper() == key.toUpper();
+        if (found)
+            return &m_rows[i];
+    }
+    return nullptr;
+}
+
+void ValueTable::SetValue(const QStringList& vData, bool adjust) const
+{
+    for (const QString& entry : vData) {
+        const QStringList pieces = entry.split(u'=');
+        if (pieces[0].isEmpty() || pieces.size() < 2)
+            continue;
+        if (pieces.size() > 2 && m_options.refuseExtraPieces)
+            continue;
+        const Row* row = Find(pieces[0]);
+        if (!row)
+            continue;
+        const QString& value = pieces[1];
+        bool stored = false;
+        if (row->storeText) {
+            stored = row->storeText(value);
+        } else if (const auto v = row->custom ? row->custom(value) : Number(row->convert, value)) {
+            if (row->store)
+                row->store(*v);
+            stored = true;
+        }
+        if (row->then)
+            row->then({adjust, stored});
+    }
+}
+
+QStringList ValueTable::GetValue() const
+{
+    QStringList out;
+    for (const Row& r : m_rows)
+        if (r.report)
+            out << r.key + u'=' + r.report();
+    return out;
+}
+
+void ValueTable::SetParamLists(std::map<int32_t, QStringList> lists, QStringList otherwise)
+{
+    m_lists = std::move(lists);
+    m_otherwise = std::move(otherwise);
+}
+
+QStringList ValueTable::GetParam(int32_t key) const
+{
+    const auto it = m_lists.find(key);
+    return it == m_lists.end() ? m_otherwise : it->second;
+}
+
+int32_t ValueTable::PickKey(const QString& key) const
+{
+    for (const QString& line : GetParam(0)) {
+        const QStringList fields = line.split(u'=');
+        if (fields.size() > 1 && fields[1] == key)
+            return PickKeyOf(fields.size() > 2 ? fields[2] : QString(), key);
+    }
+    return -1;
+}
