@@ -3,6 +3,8 @@
 #include "Geo.h"
 #include "GlApi.h"
 
+#include <cmath>
+
 void glRound::Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
 {
     Geo::TransformPoint(cPtX, cPtY, BasePtX, BasePtY, ToPtX, ToPtY, Alfer, PScale, cPtX, cPtY);
@@ -17,7 +19,11 @@ void glRound::ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double S
 
 void glRound::Mirror(double X1, double Y1, double X2, double Y2) { Geo::MirrorPoint(cPtX, cPtY, X1, Y1, X2, Y2); }
 
-Scope glRound::GetScope() { return {cPtX - Radius, cPtY - Radius, 0, cPtX + Radius, cPtY + Radius, 0}; }
+Scope glRound::GetScope()
+{
+    const double r = std::fabs(Radius);
+    return {cPtX - r, cPtY - r, 0, cPtX + r, cPtY + r, 0};
+}
 
 void glRound::DrawDisk(uint32_t style, double inner, double modX, double modY, double modZ) const
 {

@@ -1,0 +1,68 @@
+#pragma once
+// What the tests of every registered design share: the designs that are built, each one's default
+// drawing as the main window asks for it, and the checks that a drawing is whole.
+#include "DesignRegistry.h"
+
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+// A design of either kind behind one face, as the main window drives it.
+struct AnyDesign {
+    SubStrPtr sub;
+    RebStrPtr reb;
+
+    static AnyDesign Make(const DesignRegistry::Entry& e)
+    {
+        return e.kind == DesignRegistry::Kind::Substructure ? AnyDesign{e.makeSub(), nullptr}
+                                                            : AnyDesign{nullptr, e.makeReb()};
+    }
+    QStringList GetParam(int32_t key) { return sub ? sub->GetParam(key) : reb->GetParam(key); }
+    QStringList GetValue() { return sub ? sub->GetValue() : reb->GetValue(); }
+    void SetValue(const QStringList& v, bool adjust) { sub ? sub->SetValue(v, adjust) : reb->SetValue(v, adjust); }
+    // The drawing the main window shows: the sheet, or the framed reinforcement drawing.
+    glBlockPtr Drawing()
+    {
+        if (sub)
+            return sub->DrawStructure(std::nullopt, QString());
+        glBlockPtr b = reb->Draw(false, std::nullopt);
+        reb->GetRebInfo();
+        return b;
+    }
+};
+
+// The codes whose designs are built, in the registry's order.
+inline std::vector<int32_t> BuiltCodes()
+{
+    std::vector<int32_t> out;
+    for (const auto& e : DesignRegistry::Program().Entries())
+        if (e.Built())
+            out.push_back(e.code);
+    return out;
+}
+
+inline AnyDesign MakeDesign(int32_t code) { return AnyDesign::Make(*DesignRegistry::Program().Find(code)); }
+
+// Every entity's extent and the block's are finite and ordered; fills `why` otherwise.
+inline bool WholeExtents(glBlock& b, QString* why)
+{
+    auto bad = [](const Scope& s) {
+        for (double v : s)
+            if (!std::isfinite(v))
+                return true;
+        return s[0] > s[3] || s[1] > s[4] || s[2] > s[5];
+    };
+    for (const auto& el : *b.ElementS())
+        if (bad(el.entity->GetScope())) {
+            *why = QStringLiteral("entity ") + el.entity->ClassName();
+            return false;
+        }
+    if (bad(b.GetScope(false))) {
+        *why = QStringLiteral("block");
+        return false;
+    }
+    return true;
+}
+
+inline std::string CodeName(const ::testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); }
