@@ -6,31 +6,13 @@
 #include "BarSchedule.h"
 #include "MarkSheet.h"
 #include "MixedPrimitives.h"
-#include "MyGL.h"
+#include "TimedView.h"
 #include "StrokeFont.h"
 
 #include <QApplication>
-#include <QTest>
-#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Renders one frame on demand and waits until OpenGL has finished it.
-class TimedView final : public MyGL {
-public:
-    void Frame()
-    {
-        makeCurrent();
-        paintGL();
-        glFinish();
-    }
-    void Compiled()
-    {
-        makeCurrent();
-        glFinish();
-    }
-};
 
 // Lines in rows, one in seven red, one in `dashedEvery` dashed.
 glBlockPtr Lines(int n, int dashedEvery)
@@ -41,19 +23,6 @@ glBlockPtr Lines(int n, int dashedEvery)
         b->AddLine(i % 500, i / 500.0, i % 500 + 0.5, i / 500.0 + 0.25, i % 7 ? -1 : 0xFF, 1, type);
     }
     return b;
-}
-
-TimedView* View()
-{
-    static TimedView* view = [] {
-        auto* v = new TimedView;
-        v->resize(1200, 800);
-        v->show();
-        if (!QTest::qWaitForWindowExposed(v))
-            qFatal("the view was not shown");
-        return v;
-    }();
-    return view;
 }
 
 void BM_CompileLines(benchmark::State& state)

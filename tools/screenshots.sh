@@ -20,3 +20,7 @@ VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x
 # A sheet frame holding a bar schedule, and the schedule close up, saved by the test that checks them.
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$build/tests/annotation/sheet_view_tests"
+# Every design's default sheet, saved by the test that shows it in the view.
+cmake --build "$build" --target design_view_tests -j "$(nproc)"
+VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+  "$build/tests/designs/design_view_tests"

@@ -4,6 +4,7 @@
 #include "GeneralSheet.h"
 #include "KeyHash.h"
 #include "ModGraphics.h"
+#include "PileLevels.h"
 #include "SubViews.h"
 #include "ValueTable.h"
 #include "glPLine.h"
@@ -501,4 +502,32 @@ TEST(SubViews, SkewFactors)
     EXPECT_NEAR(SubViews::ForPlan(info, false).t, plan.t, 1e-12);
     info.Angle = 90;
     EXPECT_EQ(SubViews::ForPlan(info, true).sfx, "");
+}
+
+TEST(PileLevels, TheTopMovesAndTheTipStays)
+{
+    SubInfo info;
+    info.ElevaPier = 10;
+    info.ElevaPileTop = 3.68;
+    PileLevels::MoveTop(info, 10 - 0.12 - 1.2 - 5 - 1.5);
+    EXPECT_NEAR(info.ElevaPileTop, 2.18, 1e-12);
+    EXPECT_NEAR(info.PileLength, 28.5, 1e-12);
+    EXPECT_NEAR(info.ElevaPileTop - info.PileLength, 3.68 - 30, 1e-12);
+
+    struct Case {
+        double difference, lowest, height;
+    } cases[] = {{-2.82, 2.0, 2.0}, {2.38, 3.0, 3.0}, {4.38, 3.0, 4.38}, {1.23456, 1, 1.235}, {1.2345, 1, 1.234}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(PileLevels::HeightFromLevels(c.difference, c.lowest), c.height) << c.difference;
+
+    // As a row's follow-up: only when adjusting, and for a refused value only when asked to.
+    auto record = std::make_shared<SubInfo>();
+    for (const auto& [adjust, stored, evenIfRefused, moved] :
+         {std::tuple{true, true, false, true}, {false, true, true, false}, {true, false, false, false},
+          {true, false, true, true}}) {
+        *record = SubInfo();
+        PileLevels::MoveTopOnAdjust(record, [] { return -3.62; }, evenIfRefused)({adjust, stored});
+        EXPECT_EQ(record->ElevaPileTop == -3.62, moved);
+        EXPECT_EQ(record->PileLength, moved ? 26.38 : 30);
+    }
 }

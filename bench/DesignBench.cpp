@@ -1,0 +1,88 @@
+// The designs as an engineer drives them: each registered design's drawing at its defaults, and
+// the edit path of the main window (one entry applied with adjusting, the drawing regenerated,
+// compiled by the view and its first frame drawn). Needs a display with OpenGL (xvfb-run).
+#include "DesignRegistry.h"
+#include "StrokeFont.h"
+#include "TimedView.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Design {
+    SubStrPtr sub;
+    RebStrPtr reb;
+    glBlockPtr Drawing()
+    {
+        if (sub)
+            return sub->DrawStructure(std::nullopt, QString());
+        glBlockPtr b = reb->Draw(false, std::nullopt);
+        reb->GetRebInfo();
+        return b;
+    }
+    void Set(const QStringList& entries) { sub ? sub->SetValue(entries, true) : reb->SetValue(entries, true); }
+};
+
+Design Make(int32_t code)
+{
+    const auto* e = DesignRegistry::Program().Find(code);
+    return e->kind == DesignRegistry::Kind::Substructure ? Design{e->makeSub(), nullptr} : Design{nullptr, e->makeReb()};
+}
+
+// An edit a design is benchmarked with: a value set (applied once) and the entry applied each time.
+struct Case {
+    int32_t code;
+    const char* name;
+    QStringList setUp;
+    QString edit;
+};
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
+        {401, "column abutment", {}, QStringLiteral("台帽高=150")},
+        {401, "column abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台帽高=150")},
+    };
+    return cases;
+}
+
+void BM_Draw(benchmark::State& state, const Case* c)
+{
+    LoadStrokeFont();
+    Design d = Make(c->code);
+    d.Set(c->setUp);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.Drawing());
+}
+
+void BM_EditPath(benchmark::State& state, const Case* c)
+{
+    LoadStrokeFont();
+    Design d = Make(c->code);
+    d.Set(c->setUp);
+    TimedView* v = View();
+    v->setModelSpace(d.Drawing());
+    v->ZoomAll();
+    for (auto _ : state) {
+        d.Set({c->edit});
+        v->setModelSpace(d.Drawing());
+        v->Frame();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    for (const Case& c : Cases()) {
+        const std::string name = std::to_string(c.code) + " " + c.name;
+        benchmark::RegisterBenchmark(("Draw/" + name).c_str(), BM_Draw, &c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("EditPath/" + name).c_str(), BM_EditPath, &c)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

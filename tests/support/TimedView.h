@@ -1,0 +1,37 @@
+#pragma once
+// The view as the benchmarks time it: a frame rendered on demand and finished by OpenGL, and one
+// shown view of 1200 x 800 that every benchmark of a run shares.
+#include "MyGL.h"
+
+#include <QTest>
+#include <GL/gl.h>
+
+// Renders one frame on demand and waits until OpenGL has finished it.
+class TimedView final : public MyGL {
+public:
+    void Frame()
+    {
+        makeCurrent();
+        paintGL();
+        glFinish();
+    }
+    void Compiled()
+    {
+        makeCurrent();
+        glFinish();
+    }
+};
+
+// The one view of the run, shown on first use.
+inline TimedView* View()
+{
+    static TimedView* view = [] {
+        auto* v = new TimedView;
+        v->resize(1200, 800);
+        v->show();
+        if (!QTest::qWaitForWindowExposed(v))
+            qFatal("the view was not shown");
+        return v;
+    }();
+    return view;
+}
