@@ -52,19 +52,18 @@ void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift)
         pts[i] += yShift;
     block.AddPLine(pts, false, 0x808080);
 
-    // A vertical segment keeps the slope found before it (0 at the start).
+    // The marks follow the first and the last segment; a vertical one has no slope of its own:
+    // the first then counts as flat, the last takes the first one's.
     const size_t n = pts.size() / 3;
-    double slope = 0, first = 0;
-    for (size_t i = 1; i < n; ++i) {
-        const double dx = pts[3 * i] - pts[3 * i - 3];
-        if (dx != 0)
-            slope = (pts[3 * i + 1] - pts[3 * i - 2]) / dx;
-        if (i == 1)
-            first = slope;
-    }
+    auto slope = [&](size_t i, double otherwise) {
+        const double dx = pts[3 * i + 3] - pts[3 * i];
+        return dx != 0 ? (pts[3 * i + 4] - pts[3 * i + 1]) / dx : otherwise;
+    };
+    const double first = slope(0, 0);
+    const double last = slope(n - 2, first);
     const double x0 = pts[0], y0 = pts[1], xl = pts[3 * n - 3], yl = pts[3 * n - 2];
     block.AddBlock(ModGraphics::DrawGroundHatch(x0 + 0.5, y0 + 0.5 * first), true);
-    block.AddBlock(ModGraphics::DrawGroundHatch(xl - 0.5, yl - 0.5 * slope), true);
+    block.AddBlock(ModGraphics::DrawGroundHatch(xl - 0.5, yl - 0.5 * last), true);
 }
 
 } // namespace SubViews

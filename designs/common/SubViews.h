@@ -34,7 +34,8 @@ PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit = 70);
 void RoadCentreLine(glBlock& block, double x, double yTop, double yBottom, double captionTop);
 
 // The ground line through the vertices of PtsDMX, raised by yShift, in grey, and a ground mark 0.5
-// inside each end, on the line. Fewer than two vertices draw nothing.
+// inside each end, on the line (an end segment that is vertical: the first counts as flat, the
+// last takes the first one's slope). Fewer than two vertices draw nothing.
 void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift = 0);
 
 } // namespace SubViews

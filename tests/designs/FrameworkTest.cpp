@@ -468,16 +468,16 @@ TEST(SubViews, GroundLineNeedsTwoPointsAndMarksBothEnds)
         EXPECT_EQ(b.Count(), 0);
     }
     glBlock b;
-    // A vertical last segment keeps the slope of the segment before it.
-    SubViews::GroundLine(b, std::vector<double>{0, 0, 0, 10, 5, 0, 10, 8, 0}, -1);
+    // A vertical last segment takes the first segment's slope.
+    SubViews::GroundLine(b, std::vector<double>{0, 0, 0, 10, 5, 0, 12, 5, 0, 12, 8, 0}, -1);
     ASSERT_EQ(b.Count(), 9);
     const auto line = Polylines(b);
-    EXPECT_EQ(line[0]->Pts(), (std::vector<double>{0, -1, 0, 10, 4, 0, 10, 7, 0}));
+    EXPECT_EQ(line[0]->Pts(), (std::vector<double>{0, -1, 0, 10, 4, 0, 12, 4, 0, 12, 7, 0}));
     const auto* first = dynamic_cast<const glLine*>(b.Item(2).get());
     const auto* last = dynamic_cast<const glLine*>(b.Item(6).get());
     EXPECT_NEAR(first->sPtX(), 0.5, 1e-12);
     EXPECT_NEAR(first->sPtY(), -1 + 0.25, 1e-12);
-    EXPECT_NEAR(last->sPtX(), 9.5, 1e-12);
+    EXPECT_NEAR(last->sPtX(), 11.5, 1e-12);
     EXPECT_NEAR(last->sPtY(), 7 - 0.25, 1e-12);
 }
 
