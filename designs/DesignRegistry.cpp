@@ -1,5 +1,6 @@
 #include "DesignRegistry.h"
 
+#include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
 
 namespace {
@@ -20,7 +21,7 @@ const DesignRegistry& DesignRegistry::Program()
         {402, K::Substructure, nullptr, nullptr},
         {403, K::Substructure, nullptr, nullptr},
         {404, K::Substructure, nullptr, nullptr},
-        {405, K::Substructure, nullptr, nullptr},
+        {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
         {406, K::Substructure, nullptr, nullptr},
         {301, K::Substructure, nullptr, nullptr},
         {302, K::Substructure, nullptr, nullptr},

@@ -12,6 +12,7 @@ namespace {
 // The pictures in docs/, by type code.
 const std::map<int32_t, QString> kPictures = {
     {401, QStringLiteral("column-abutment-sheet.png")},
+    {405, QStringLiteral("buttress-abutment-sheet.png")},
 };
 
 } // namespace
