@@ -1,5 +1,6 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,82 @@ namespace Numbers {
 
 namespace {
 
+struct Digits {
+    bool negative = false;
+    std::string digits; // significant digits, no leading zeros (empty means zero)
+    int pointPos = 0;   // number of digits before the decimal point (may be <= 0 or > size)
+};
+
+// From 2^53 on a double holds no fraction, so a value scaled by 10^decimals past it has lost the
+// digits that rounding is about to keep.
+constexpr double kExactScaled = 9007199254740992.0;
+
+// Past this many decimals every double is written out exactly (the smallest one has 1074 binary
+// places, fewer than 770 significant decimal ones); a larger count rounds nothing more.
+constexpr int kMaxDecimals = 1100;
+
+bool ScaledLosesDigits(double value, int decimals)
+{
+    return decimals > 0 && std::fabs(value) >= kExactScaled / std::pow(10.0, decimals);
+}
+
+// The digits of the shortest text that reads back as `value` (finite, not zero).
+Digits ShortestDigits(double value)
+{
+    Digits d;
+    d.negative = value < 0;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const std::string s(buf, res.ptr);
+    const auto e = s.find('e');
+    for (char c : s.substr(0, e))
+        if (c != '.')
+            d.digits.push_back(c);
+    d.pointPos = std::stoi(s.substr(e + 1)) + 1;
+    return d;
+}
+
+// Rounds decimal digits to `decimals` places, halves to the even neighbour, and drops trailing
+// zeros.
+void RoundDigits(Digits& d, int decimals)
+{
+    const int keep = d.pointPos + decimals;
+    if (keep < static_cast<int>(d.digits.size())) {
+        const std::string dropped = d.digits.substr(keep < 0 ? 0 : keep);
+        d.digits.resize(keep < 0 ? 0 : keep);
+        const bool half = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
+        const bool up = keep >= 0 && (dropped[0] > '5' || (dropped[0] == '5' && !half) ||
+                                      (half && !d.digits.empty() && (d.digits.back() - '0') % 2 == 1));
+        if (up) {
+            int i = static_cast<int>(d.digits.size()) - 1;
+            while (i >= 0 && d.digits[i] == '9')
+                d.digits[i--] = '0';
+            if (i >= 0) {
+                ++d.digits[i];
+            } else {
+                d.digits.insert(d.digits.begin(), '1');
+                ++d.pointPos;
+            }
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.negative = false;
+}
+
+// The value the digits stand for; infinite past the largest double.
+double DigitsValue(const Digits& d)
+{
+    if (d.digits.empty())
+        return 0;
+    const std::string text = d.digits + "e" + std::to_string(d.pointPos - static_cast<int>(d.digits.size()));
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range)
+        v = d.pointPos > 0 ? std::numeric_limits<double>::infinity() : 0; // past the largest or below the smallest
+    return d.negative ? -v : v;
+}
+
 // Scaled rounding with ties to even. std::nearbyint follows the current rounding mode, which
 // nothing in this program changes from round-to-nearest-even.
 double RoundScaled(double value, int decimals)
@@ -18,42 +95,35 @@ double RoundScaled(double value, int decimals)
         return value;
     if (decimals <= 0)
         return std::nearbyint(value);
+    decimals = std::min(decimals, kMaxDecimals);
+    if (ScaledLosesDigits(value, decimals)) {
+        Digits d = ShortestDigits(value);
+        RoundDigits(d, decimals);
+        return DigitsValue(d);
+    }
     const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled))
-        return value;
-    return std::nearbyint(scaled) / scale;
+    return std::nearbyint(value * scale) / scale;
 }
 
-struct Digits {
-    bool negative = false;
-    std::string digits; // significant digits, no leading zeros (empty means zero)
-    int pointPos = 0;   // number of digits before the decimal point (may be <= 0 or > size)
-};
-
 // Decimal digits of `value` rounded to `decimals` places (ties to even on the binary value, as
-// Round does), taken from the shortest text that reads back as the rounded value.
+// Round does), taken from the shortest text that reads back as the rounded value. Where scaling
+// would lose digits the shortest text of the value itself is rounded instead.
 Digits DecimalDigits(double value, int decimals)
 {
-    Digits d;
-    double r = RoundScaled(value, decimals);
-    if (r == 0 || !std::isfinite(r))
+    if (!std::isfinite(value) || value == 0)
+        return Digits{};
+    decimals = std::min(decimals, kMaxDecimals);
+    if (ScaledLosesDigits(value, decimals)) {
+        Digits d = ShortestDigits(value);
+        RoundDigits(d, decimals);
         return d;
-    d.negative = r < 0;
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::scientific);
-    std::string s(buf, res.ptr);
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int exp = std::stoi(s.substr(e + 1));
-    for (char c : mant)
-        if (c != '.')
-            d.digits.push_back(c);
-    d.pointPos = exp + 1;
+    }
+    const double r = RoundScaled(value, decimals);
+    if (r == 0)
+        return Digits{};
+    Digits d = ShortestDigits(r);
     // Drop digits past the wanted decimals (they can only be an artefact of binary scaling).
-    int keep = d.pointPos + decimals;
-    if (keep < 0)
-        keep = 0;
+    const int keep = std::max(d.pointPos + decimals, 0);
     if (static_cast<int>(d.digits.size()) > keep)
         d.digits.resize(keep);
     while (!d.digits.empty() && d.digits.back() == '0')
@@ -181,9 +251,17 @@ QString ToText(double value)
     for (char c : s.substr(0, e))
         if (c >= '0' && c <= '9')
             d.digits.push_back(c);
+    d.pointPos = exp + 1;
+    // Within one unit of the 15th digit of the largest double, rounding up gives a number past
+    // it, which no reader takes back; the digits cut instead of rounded still read back.
+    if (!std::isfinite(DigitsValue(d))) {
+        int i = static_cast<int>(d.digits.size()) - 1;
+        while (d.digits[i] == '0')
+            d.digits[i--] = '9';
+        --d.digits[i];
+    }
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
-    d.pointPos = exp + 1;
     if (exp >= 15 || exp < -15) {
         // Out of the range where positional writing is readable: mantissa and exponent.
         std::string m = d.negative ? "-" : "";
