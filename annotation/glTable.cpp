@@ -78,7 +78,9 @@ void glTable::setRowS(int32_t Num)
 {
     if (Num < 1 || Num == m_RowS)
         return;
-    const double last = m_heights[size_t(m_RowS) - 1];
+    // A table whose only row was removed has no last row; its heights stay by position, so
+    // the first entry is the one the first row had.
+    const double last = m_heights[m_RowS > 0 ? size_t(m_RowS) - 1 : 0];
     m_heights.resize(size_t(Num));
     for (int32_t r = m_RowS; r < Num; ++r)
         m_heights[size_t(r)] = last;

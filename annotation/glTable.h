@@ -28,7 +28,7 @@ public:
     // Below 1 changes nothing. New rows are empty and as high as the old last one.
     void setRowS(int32_t Num);
     // Removes one row; a merged block it starts carries its text into the row below. Heights stay
-    // by position.
+    // by position. Removing the only row leaves a table of no rows, which writing RowS fills again.
     void RemoveRow(int32_t rowIndex);
     // Folds the lower half of the body rows into a copy of the columns to the right; FixedRows
     // heading rows are repeated. The table is always split into two (SplitNum is not used).
