@@ -1,10 +1,12 @@
 #include "glArc.h"
 
+#include "ArcStrip.h"
 #include "Geo.h"
 #include "GlApi.h"
 #include "ModToDWG.h"
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 void glArc::setSPtX(double v)
@@ -63,9 +65,12 @@ std::vector<double> glArc::GetPLine() const
 {
     if (!Drawable())
         return {};
-    const int m = static_cast<int>(Numbers::Int(m_length)) + 1;
-    if (m < 1)
+    const double segments = Numbers::Int(m_length) + 1;
+    if (segments < 1)
         return {}; // a negative length has no points to hand out
+    // One segment per drawing unit, up to a length no sheet holds: the list stays of a size that
+    // can be made.
+    const int m = static_cast<int>(std::min(segments, double(kMaxSegments)));
     std::vector<double> pts;
     pts.reserve(3 * (m + 1));
     for (int i = 0; i <= m; ++i) {
@@ -82,31 +87,38 @@ void glArc::Draw(double modX, double modY, double modZ, int32_t)
         return;
     Geo::SetGLColor(lColor);
     Geo::SetGLLineType(LType);
-    GlApi& gl = GlApi::Current();
-    gl.LineWidth(float(LWidth));
-    gl.Begin(GlApi::LINE_STRIP);
+    GlApi::Current().LineWidth(float(LWidth));
+    ArcStrip strip;
     for (int i = 0; i <= 128; ++i) {
         double x, y, dir;
         PointAt(i * m_length / 128, x, y, dir);
-        gl.Vertex3f(float(x - modX), float(y - modY), float(-modZ));
+        strip.Add(x - modX, y - modY, -modZ);
     }
-    gl.End();
+    strip.Draw();
 }
 
 void glArc::Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
 {
     Geo::TransformPoint(m_sPtX, m_sPtY, BasePtX, BasePtY, ToPtX, ToPtY, Alfer, PScale, m_sPtX, m_sPtY);
     m_sPtAng += Alfer;
-    m_Radius *= PScale;
-    m_length *= PScale;
-    m_stale = true;
+    Scale(PScale);
 }
 
 void glArc::ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY)
 {
     Geo::ScalePointXY(m_sPtX, m_sPtY, BasePtX, BasePtY, ScaleX, ScaleY, m_sPtX, m_sPtY);
-    m_Radius *= ScaleX;
-    m_length *= ScaleX;
+    Scale(ScaleX);
+}
+
+void glArc::Scale(double factor)
+{
+    m_Radius *= std::fabs(factor);
+    m_length *= std::fabs(factor);
+    // A negative factor turns the arc a half turn about its start point. Radius and length keep
+    // their signs (the export hands the radius on) and the start direction takes the half turn:
+    // every point of the arc lands where the negative factor put it.
+    if (factor < 0)
+        m_sPtAng += Geo::PI;
     m_stale = true;
 }
 

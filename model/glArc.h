@@ -31,12 +31,14 @@ public:
     int32_t LWidth = 0; // pixels on screen; never exported
 
     // (x, y, direction of travel) at one segment per drawing unit of length, at least one
-    // segment; empty for an arc that is not drawn.
+    // segment and at most kMaxSegments; empty for an arc that is not drawn.
+    static constexpr int kMaxSegments = 1000000;
     std::vector<double> GetPLine() const;
 
     void Draw(double modX, double modY, double modZ, int32_t PickName = 0) override;
     void Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale) override;
-    // Radius and length follow ScaleX alone; the start point is scaled in x and y.
+    // Radius and length follow ScaleX alone; the start point is scaled in x and y. A negative
+    // factor, here or in Change, is a half turn: sizes keep their signs, the direction turns by pi.
     void ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY) override;
     // Reflects the whole arc: its start point, its start direction, and the side it turns to.
     void Mirror(double X1, double Y1, double X2, double Y2) override;
@@ -54,6 +56,8 @@ private:
     // The point and direction of travel at arc length s from the start.
     void PointAt(double s, double& x, double& y, double& dir) const;
     int Turn() const { return m_Direction > 0 ? 1 : -1; }
+    // Multiplies radius and length by the size of a factor; a negative one is a half turn.
+    void Scale(double factor);
 
     double m_sPtAng = 0, m_sPtX = 0, m_sPtY = 0;
     double m_length = 0;

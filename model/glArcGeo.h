@@ -17,8 +17,10 @@ public:
     int32_t LWidth = 0; // pixels on screen; never exported
 
     void Draw(double modX, double modY, double modZ, int32_t PickName = 0) override;
+    // A negative PScale is a half turn: the radius stays positive and the angles turn by pi.
     void Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale) override;
-    // The radius follows ScaleX alone: the arc stays circular.
+    // The radius follows ScaleX alone: the arc stays circular; a negative ScaleX turns it a half
+    // turn about its centre, as for Change.
     void ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY) override;
     // Reflects the whole arc: centre, angles, and the sense, so that its ends swap.
     void Mirror(double X1, double Y1, double X2, double Y2) override;
@@ -26,4 +28,8 @@ public:
     glEntityPtr Clone() const override;
     void ToDWG() override;
     const char* ClassName() const override { return "glArcGeo"; }
+
+private:
+    // Multiplies the radius by the size of a factor; a negative one is a half turn.
+    void Scale(double factor);
 };

@@ -10,8 +10,10 @@ public:
     int32_t LType = 0;  // the dot ignores it
     int32_t LWidth = 0; // outline width on screen; the dot ignores it, the export never sends it
 
+    // A negative PScale is a half turn, which leaves a disk as it is: the radius takes the
+    // factor's size and stays positive (the export hands it on).
     void Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale) override;
-    // The radius follows ScaleX alone: a circle stays a circle.
+    // The radius follows the size of ScaleX alone: a circle stays a circle.
     void ChangeZoom(double BasePtX, double BasePtY, double ScaleX, double ScaleY) override;
     void Mirror(double X1, double Y1, double X2, double Y2) override;
     Scope GetScope() override;
