@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -128,16 +129,35 @@ std::vector<glEntityPtr> glBlock::Snapshot() const
 
 void glBlock::Draw(bool DrawPickEle)
 {
-    GetScope(false);
+    std::vector<Scope> extents;
+    Measure(&extents);
     GlApi& gl = GlApi::Current();
     gl.Normal3f(0, 0, 1);
     gl.PushMatrix();
-    for (const glEntityPtr& e : Snapshot()) {
+    const std::vector<glEntityPtr> entities = Snapshot();
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const glEntityPtr& e = entities[i];
         if (DrawPickEle && e->Pitch() <= 0)
+            continue;
+        if (!Showable(extents[i]))
             continue;
         e->Draw(m_modX, m_modY, m_modZ, m_HighLightKey);
     }
     gl.PopMatrix();
+}
+
+bool glBlock::Showable(const Scope& e) const
+{
+    // The view takes coordinates relative to the centre as 32-bit floats. An entity whose numbers
+    // overflowed, or that lies beyond what such floats hold (with room for what an entity draws
+    // past its extent, a bulge for instance), would reach the view as infinite points: it is
+    // left out of the drawing as it is left out of the extent.
+    constexpr double kReach = 1E36;
+    const double centre[3] = {m_modX, m_modY, m_modZ};
+    for (int k = 0; k < 6; ++k)
+        if (!std::isfinite(e[k]) || !(std::fabs(e[k] - centre[k % 3]) <= kReach))
+            return false;
+    return true;
 }
 
 void glBlock::Change(double BasePtX, double BasePtY, double ToPtX, double ToPtY, double Alfer, double PScale)
@@ -177,6 +197,23 @@ void glBlock::Mirror(double X1, double Y1, double X2, double Y2, bool Duplicate)
 
 Scope glBlock::GetScope(bool InnerScope)
 {
+    const std::optional<Scope> measured = Measure(nullptr);
+    if (!measured)
+        return Scope{0, 0, 0, 0, 0, 0};
+    Scope r = *measured;
+    if (InnerScope) {
+        r[0] -= m_modX;
+        r[3] -= m_modX;
+        r[1] -= m_modY;
+        r[4] -= m_modY;
+        r[2] -= m_modZ;
+        r[5] -= m_modZ;
+    }
+    return r;
+}
+
+std::optional<Scope> glBlock::Measure(std::vector<Scope>* extents)
+{
     const auto current = glDimStyle::Current();
     current->GlobalScale = m_DimStyle->GlobalScale;
     current->LengthScale = m_DimStyle->LengthScale;
@@ -184,8 +221,12 @@ Scope glBlock::GetScope(bool InnerScope)
 
     Scope r{0, 0, 0, 0, 0, 0};
     bool any = false;
+    if (extents)
+        extents->reserve(m_ElementS->size());
     for (const Element& element : *m_ElementS) {
         const Scope e = element.entity->GetScope();
+        if (extents)
+            extents->push_back(e);
         // An entity that reports a non-finite extent (degenerate input) must not poison the block.
         if (!AllFinite({e[0], e[1], e[2], e[3], e[4], e[5]}))
             continue;
@@ -202,18 +243,11 @@ Scope glBlock::GetScope(bool InnerScope)
                 r[k] = e[k];
     }
     if (!any)
-        return Scope{0, 0, 0, 0, 0, 0};
-    m_modX = (r[0] + r[3]) / 2;
-    m_modY = (r[1] + r[4]) / 2;
-    m_modZ = (r[2] + r[5]) / 2;
-    if (InnerScope) {
-        r[0] -= m_modX;
-        r[3] -= m_modX;
-        r[1] -= m_modY;
-        r[4] -= m_modY;
-        r[2] -= m_modZ;
-        r[5] -= m_modZ;
-    }
+        return std::nullopt;
+    // Halved before adding: the sum of two coordinates near the largest double overflows.
+    m_modX = r[0] / 2 + r[3] / 2;
+    m_modY = r[1] / 2 + r[4] / 2;
+    m_modZ = r[2] / 2 + r[5] / 2;
     return r;
 }
 

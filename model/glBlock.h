@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class glBlock;
@@ -57,6 +58,8 @@ public:
                      double PScale = 1);
 
     // Emits the drawing; with DrawPickEle only entities standing for a parameter (Pitch > 0).
+    // Entities left out of the extent (numbers that overflowed) draw nothing, nor do those lying
+    // beyond what the view's 32-bit coordinates hold about the centre.
     void Draw(bool DrawPickEle = false);
     // A PScale of 0 (or any non-finite argument) leaves the block as it is: it would collapse the
     // drawing and make the style's length scale infinite.
@@ -210,6 +213,12 @@ private:
         return entity;
     }
     std::vector<glEntityPtr> Snapshot() const;
+    // Gives the current style this block's scales; then the union of the finite entity extents,
+    // with the centre brought up to date, or nothing when there is none. Each entity's extent
+    // goes into `extents` if given.
+    std::optional<Scope> Measure(std::vector<Scope>* extents);
+    // Whether an entity of this extent can be drawn about the current centre.
+    bool Showable(const Scope& extent) const;
 
     std::shared_ptr<ElementList> m_ElementS;
     std::shared_ptr<glDimStyle> m_DimStyle;
