@@ -392,10 +392,11 @@ void glTable::Mirror(double X1, double Y1, double X2, double Y2) { Geo::MirrorPo
 
 Scope glTable::GetScope()
 {
-    // Ordered, so a table scaled by a negative factor still reports a proper extent.
+    // Ordered, so a table scaled by a negative factor still reports a proper extent; NaN when a
+    // size is, so that the block leaves the table out.
     const double x2 = insPtX + TotalWidth();
     const double y2 = insPtY - TotalHeight();
-    return {std::min(insPtX, x2), std::min(insPtY, y2), 0, std::max(insPtX, x2), std::max(insPtY, y2), 0};
+    return {ScopeMin(insPtX, x2), ScopeMin(insPtY, y2), 0, ScopeMax(insPtX, x2), ScopeMax(insPtY, y2), 0};
 }
 
 std::shared_ptr<glEntity> glTable::Clone() const

@@ -13,10 +13,8 @@ Scope Extent(const std::vector<double>& pts)
     for (int k = 1; k < n; ++k)
         for (int a = 0; a < 3; ++a) {
             const double v = pts[3 * k + a];
-            if (v < r[a])
-                r[a] = v;
-            if (v > r[a + 3])
-                r[a + 3] = v;
+            r[a] = ScopeMin(r[a], v);
+            r[a + 3] = ScopeMax(r[a + 3], v);
         }
     return r;
 }

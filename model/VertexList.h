@@ -10,7 +10,8 @@ namespace VertexList {
 
 inline int Count(const std::vector<double>& pts) { return static_cast<int>(pts.size() / 3); }
 
-// Minimum and maximum of x, y and the third value over the vertices; six zeros without vertices.
+// Minimum and maximum of x, y and the third value over the vertices (NaN where a vertex has a
+// NaN); six zeros without vertices.
 Scope Extent(const std::vector<double>& pts);
 
 // Each vertex's (x, y) through the entity transformations; the third values stay.

@@ -8,6 +8,12 @@
 
 using Scope = std::array<double, 6>; // min x, min y, min z, max x, max y, max z
 
+// Extents grow with these rather than std::min and std::max, which drop a NaN that comes second:
+// an entity with a NaN among its numbers reports a NaN extent, so that the block leaves it out of
+// the drawing's extent and does not draw it.
+inline double ScopeMin(double a, double b) { return b != b ? b : (b < a ? b : a); }
+inline double ScopeMax(double a, double b) { return b != b ? b : (a < b ? b : a); }
+
 class glEntity {
 public:
     virtual ~glEntity() = default;

@@ -141,8 +141,8 @@ void glLine::Mirror(double X1, double Y1, double X2, double Y2)
 Scope glLine::GetScope()
 {
     if (m_stale) {
-        m_scope = {std::min(m_sPtX, m_ePtX), std::min(m_sPtY, m_ePtY), 0,
-                   std::max(m_sPtX, m_ePtX), std::max(m_sPtY, m_ePtY), 0};
+        m_scope = {ScopeMin(m_sPtX, m_ePtX), ScopeMin(m_sPtY, m_ePtY), 0,
+                   ScopeMax(m_sPtX, m_ePtX), ScopeMax(m_sPtY, m_ePtY), 0};
         m_stale = false;
     }
     return m_scope;

@@ -125,10 +125,10 @@ Scope glText::GetScope()
     const double ys[4] = {o.y, o.y + l * s, o.y + l * s + h * c, o.y + h * c};
     Scope r{xs[0], ys[0], 0, xs[0], ys[0], 0};
     for (int i = 1; i < 4; ++i) {
-        r[0] = std::min(r[0], xs[i]);
-        r[1] = std::min(r[1], ys[i]);
-        r[3] = std::max(r[3], xs[i]);
-        r[4] = std::max(r[4], ys[i]);
+        r[0] = ScopeMin(r[0], xs[i]);
+        r[1] = ScopeMin(r[1], ys[i]);
+        r[3] = ScopeMax(r[3], xs[i]);
+        r[4] = ScopeMax(r[4], ys[i]);
     }
     return r;
 }
