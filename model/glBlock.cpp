@@ -437,7 +437,7 @@ void glBlock::AddBreakLine(double sPtX, double sPtY, double ePtX, double ePtY, d
     auto line = std::make_shared<glPLine>();
     line->setPts({-L / 2, 0, 0, -S / 2, 0, 0, -0.7 * S, 0.5 * S, 0, 0.7 * S, -0.5 * S, 0, S / 2, 0, 0, L / 2, 0, 0});
     line->lColor = Numbers::RoundToLong(lColor);
-    line->Change(0, 0, (sPtX + ePtX) / 2, (sPtY + ePtY) / 2, a, 1);
+    line->Change(0, 0, sPtX / 2 + ePtX / 2, sPtY / 2 + ePtY / 2, a, 1); // halved first: no overflow
     Append(line);
 }
 

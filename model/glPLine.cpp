@@ -32,8 +32,9 @@ glPLine::Arc glPLine::BulgeArc(double x1, double y1, double x2, double y2, doubl
     a.r = std::fabs(R);
     const double phi = Geo::LineAngle(x1, y1, x2, y2) + Geo::PI / 2;
     const double d = R - h * b;
-    a.cx = (x1 + x2) / 2 + d * std::cos(phi);
-    a.cy = (y1 + y2) / 2 + d * std::sin(phi);
+    // The chord's middle halved before adding: two coordinates near the largest double overflow.
+    a.cx = x1 / 2 + x2 / 2 + d * std::cos(phi);
+    a.cy = y1 / 2 + y2 / 2 + d * std::sin(phi);
     a.a1 = Geo::LineAngle(a.cx, a.cy, x1, y1);
     a.a2 = Geo::LineAngle(a.cx, a.cy, x2, y2);
     return a;
