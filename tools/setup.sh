@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xfonts-base
   python3 python3-ezdxf python3-openpyxl python3-pil
   fonts-arphic-uming locales libxcb1-dev
+  clang-14 libclang-rt-14-dev
 )
 
 # A package dpkg has never heard of prints nothing, so compare against the installed list.
