@@ -61,6 +61,10 @@ const ValueCase kValueCases[] = {
     {"negative fraction scaled", 0, "-1.25", 2, "-2.5"},
     {"negative that rounds to zero", 0, "-0.00001", 2, "0."},
     {"negative measured", -3, nullptr, 1, "-3."},
+    // Values past 2^53 once scaled by 10^3 keep their digits.
+    {"large negative measured", -477176754840921, nullptr, 1, "-477176754840921."},
+    {"large negative typed, scaled", 0, "-47717675484092.1", 10, "-477176754840921."},
+    {"large measured", 477176754840921, nullptr, 1, "477176754840921"},
     // Diameters and bar marks.
     {"diameter scaled", 0, "D2.5", 10, "D25"},
     {"diameter at scale 1", 0, "D25", 1, "D25"},

@@ -341,6 +341,37 @@ TEST(glTable, RemoveRowKeepsMergedBlocksWhole)
     EXPECT_EQ(t->RowHeights(), (std::vector<double>{9, 6.5, 6.5, 6.5}));
 }
 
+TEST(glTable, RemovingTheOnlyRowLeavesATableThatGrowsAgain)
+{
+    // Rows added after the only row was removed once read the heights before their start.
+    struct Case {
+        const char* what;
+        void (*grow)(glTable&);
+        int rows;
+    } cases[] = {
+        {"RowS written", [](glTable& t) { t.setRowS(2); }, 2},
+        {"a row appended", [](glTable& t) { t.setRowS(t.RowS() + 1); }, 1},
+        {"columns first", [](glTable& t) { t.setColS(3); t.setRowS(2); }, 2},
+        {"split and merged while empty", [](glTable& t) { t.SplitRow(); t.MergeCell(0, 0, 1, 1); t.setRowS(1); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        glTable t;
+        t.SetRowHeight(0, 9);
+        t.RemoveRow(0);
+        EXPECT_EQ(t.RowS(), 0);
+        EXPECT_EQ(t.Count(), 0);
+        EXPECT_EQ(t.GetScope(), (Scope{0, 0, 0, 16, 0, 0}));
+        c.grow(t);
+        EXPECT_EQ(t.RowS(), c.rows);
+        EXPECT_EQ(t.Count(), c.rows * t.ColS());
+        EXPECT_EQ(int(t.ColWidths().size()), t.ColS());
+        EXPECT_EQ(t.RowHeights(), std::vector<double>(size_t(c.rows), 9)) << "the first row's height, kept by position";
+        ASSERT_TRUE(t.Cell(c.rows - 1, t.ColS() - 1));
+        t.Layout();
+    }
+}
+
 TEST(glTable, TransformsMoveTheCornerAndScaleSizesButNotCellTexts)
 {
     glTablePtr t = Tagged(2, 2);

@@ -1,6 +1,7 @@
 #include "glArcGeo.h"
 
 #include "Geo.h"
+#include "Numbers.h"
 #include "GlCapture.h"
 #include "RecordedExport.h"
 #include "glBlock.h"
@@ -55,6 +56,36 @@ TEST(glArcGeo, DrawsCounterClockwiseWithNinetySixPiecesToATurn)
     GlCapture hidden;
     hidden.Run([&] { Arc(glArcGeo::kHidden, 0, 1)->Draw(0, 0, 0); });
     EXPECT_TRUE(hidden.rec.Calls().empty());
+}
+
+TEST(glArcGeo, AnySweepDrawsAtOnceWithinOneTurn)
+{
+    // A sweep of many turns once took a turn at a time (forever for -1E16) or drew millions of
+    // points; it is brought within one turn first.
+    struct Case {
+        double end;
+        int segments; // of the strip from angle 0
+    } cases[] = {
+        {1E7, 96},   // more than a turn: the whole circle once
+        {1E16, 96},
+        {-1E7, Numbers::RoundToLong((std::fmod(-1E7, Geo::TWO_PI) + Geo::TWO_PI) * 96 / 6.28)},
+        {-1E16, Numbers::RoundToLong((std::fmod(-1E16, Geo::TWO_PI) + Geo::TWO_PI) * 96 / 6.28)},
+        {Geo::TWO_PI, 96},  // a full circle stays one
+        {-Geo::TWO_PI, 0},  // a whole turn backwards is no sweep
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        GlCapture cap;
+        cap.Run([&] { Arc(10, 0, c.end)->Draw(0, 0, 0); });
+        const std::vector<Pt2> s = cap.Strip();
+        ASSERT_EQ(s.size(), c.segments ? size_t(c.segments + 1) : 0);
+        for (const Pt2& p : s)
+            EXPECT_NEAR(std::hypot(p.x, p.y), 10, 1e-4);
+    }
+    // An arc whose points the view's 32-bit coordinates cannot hold draws nothing.
+    GlCapture huge;
+    huge.Run([&] { Arc(1E300, 0, 1)->Draw(0, 0, 0); });
+    EXPECT_EQ(huge.rec.Count("Vertex3f"), 0);
 }
 
 TEST(glArcGeo, ExtentReachesEveryAxisDirectionTheArcPasses)

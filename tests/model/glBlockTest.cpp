@@ -4,6 +4,8 @@
 #include "TestSegment.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -132,6 +134,57 @@ TEST(glBlock, ScopeAndCentre)
     b->Add(Seg(NAN, 0, 1, 1));
     b->Add(Seg(1, 1, 3, 3));
     EXPECT_EQ(b->GetScope(), (Scope{1, 1, 0, 3, 3, 0}));
+}
+
+TEST(glBlock, CentreOfCoordinatesNearTheLargestDouble)
+{
+    // The centre was (min + max) / 2, which overflows for coordinates near the largest double.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        double lo, hi, centre;
+    } cases[] = {
+        {-1.7E308, 1.7E308, 0},
+        {-kMax, kMax, 0},
+        {1.7E308, kMax, 1.7E308 / 2 + kMax / 2},
+        {-kMax, -1.7E308, -1.7E308 / 2 - kMax / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lo);
+        glBlock b;
+        b.Add(Seg(c.lo, c.lo, c.hi, c.hi));
+        EXPECT_EQ(b.GetScope(), (Scope{c.lo, c.lo, 0, c.hi, c.hi, 0}));
+        EXPECT_EQ(b.modX(), c.centre);
+        EXPECT_EQ(b.modY(), c.centre);
+        const Scope inner = b.GetScope(true);
+        for (double v : inner)
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_LE(inner[0], inner[3]);
+    }
+}
+
+TEST(glBlock, EntitiesLeftOutOfTheExtentDrawNothing)
+{
+    // An entity whose numbers overflowed, or that lies beyond what 32-bit floats hold about the
+    // centre, would reach the view as infinite points.
+    glBlock b;
+    b.Add(Seg(0, 0, 10, 10));
+    b.Add(Seg(NAN, 0, 1, 1));
+    b.Add(Seg(0, INFINITY, 1, 1));
+    b.Add(Seg(-1E300, 0, 1E300, 0)); // finite, but no 32-bit float holds its ends
+    b.AddLine(0, 0, NAN, 0);         // a NaN the extent of a line used to drop
+    b.AddPLine({0, 0, 0, NAN, 1, 0}, false);
+    b.AddText(0, 0, "AB", 3, NAN);
+    GlRecorder rec;
+    {
+        GlApi::Scope scope(rec);
+        b.Draw();
+    }
+    EXPECT_EQ(rec.Count("Begin"), 1);
+    for (const GlRecorder::Call& c : rec.Calls())
+        for (double v : c.args)
+            EXPECT_TRUE(std::isfinite(v)) << c.name;
+    for (int i = 5; i <= 7; ++i)
+        EXPECT_FALSE(std::isfinite(b.Item(i)->GetScope()[0])) << b.Item(i)->ClassName();
 }
 
 TEST(glBlock, DrawWalksInOrderAndPickListHoldsOnlyParameters)

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct RoundCase {
 const RoundCase kRoundCases[] = {
     {0.125, 2, 0.12},   {0.135, 2, 0.14},  {2.5, 0, 2},     {3.5, 0, 4},       {-2.5, 0, -2},
     {12.34567, 3, 12.346}, {2.0004, 3, 2}, {1.005, 2, 1},   {-0.125, 2, -0.12},
+    // Past 2^53 after scaling: the value itself, not v * 10^d rounded and divided back.
+    {477176754840921, 2, 477176754840921}, {-477176754840921, 3, -477176754840921}, {0.1, 20, 0.1},
 };
 
 struct TextCase {
@@ -59,6 +62,15 @@ const TextCase kTextCases[] = {
     {"fixed digits", Fixed3, -30, "-30.000"},
     {"fixed digits half to even", Fixed3, 2.0625, "2.062"},
     {"no digits", Fixed0, 2.5, "2"},
+    // Past 2^53 after scaling the digits come from the value's shortest text, not v * 10^d.
+    {"0.00 past 2^53 scaled", Fixed2, 477176754840921, "477176754840921.00"},
+    {"0.### past 2^53 scaled, negative", Hash3, -477176754840921, "-477176754840921."},
+    {"fixed digits past 2^53 scaled", Fixed3, 1E17, "100000000000000000.000"},
+    {"0.00 past 2^53 scaled, a fraction kept", Fixed2, 90071992547409.375, "90071992547409.38"},
+    // What ToText writes reads back, also within one 15th digit of the largest double.
+    {"largest double", Plain, std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+    {"largest negative double", Plain, -std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+    {"just below the largest double", Plain, 1.7976931348623e308, "1.7976931348623E+308"},
 };
 
 struct ReadCase {
@@ -96,8 +108,10 @@ void CheckAllRules()
 {
     for (const RoundCase& c : kRoundCases)
         EXPECT_DOUBLE_EQ(Numbers::Round(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
-    for (const TextCase& c : kTextCases)
+    for (const TextCase& c : kTextCases) {
         EXPECT_EQ(c.write(c.value), QString::fromUtf8(c.expected)) << c.what;
+        EXPECT_TRUE(Numbers::StrictNumber(c.write(c.value))) << c.what << ": what is written reads back";
+    }
     for (const ReadCase& c : kReadCases) {
         EXPECT_DOUBLE_EQ(Numbers::LeadingNumber(QString::fromUtf8(c.text)), c.leading) << c.text;
         EXPECT_EQ(Numbers::StrictNumber(QString::fromUtf8(c.text)), c.strict) << c.text;
