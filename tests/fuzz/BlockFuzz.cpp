@@ -3,7 +3,7 @@
 // any numbers: every entity extent ordered, the block's extent ordered and finite (entities whose
 // numbers overflowed are left out of it and draw nothing), no vertex NaN or infinite, and no
 // drawing without end.
-#include "FuzzCheck.h"
+#include "FuzzExtent.h"
 #include "FuzzInput.h"
 #include "GlNull.h"
 #include "glBlock.h"
@@ -63,12 +63,6 @@ bool Finite(const Scope& s)
         if (!std::isfinite(v))
             return false;
     return true;
-}
-
-void CheckOrdered(const Scope& s)
-{
-    for (int k = 0; k < 3; ++k)
-        FUZZ_CHECK(!(s[k] > s[k + 3]));
 }
 
 // Up to `most` vertices of three values; the third of each from `third`.

@@ -1,6 +1,6 @@
 // The table driven by the input bytes: any sequence of reshaping, merging, sizing, filling, summing,
 // transforming, copying and drawing leaves a consistent table with an ordered extent.
-#include "FuzzCheck.h"
+#include "FuzzExtent.h"
 #include "FuzzInput.h"
 #include "GlNull.h"
 #include "glTable.h"
@@ -23,12 +23,6 @@ void CheckShape(const glTable& t)
     FUZZ_CHECK(t.RowHeights().size() >= size_t(t.RowS()) && !t.RowHeights().empty());
     for (const glTableCellPtr& cell : t)
         FUZZ_CHECK(cell != nullptr);
-}
-
-void CheckOrdered(const Scope& s)
-{
-    for (int k = 0; k < 3; ++k)
-        FUZZ_CHECK(!(s[k] > s[k + 3]));
 }
 
 QString Pattern(FuzzInput& in)
