@@ -46,6 +46,8 @@ const std::vector<Case>& Cases()
         {405, "buttress abutment", {}, QStringLiteral("扶壁板高=600")},
         {405, "buttress abutment, 20 buttresses, 10 piles, skewed", {"扶壁板数目=20", "桩根数=10", "桩间距=120", "斜交角度=60"}, QStringLiteral("扶壁板高=600")},
         {405, "buttress abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("扶壁板高=600")},
+        {406, "U-shaped abutment", {}, QStringLiteral("前墙高度=800")},
+        {406, "U-shaped abutment, skewed", {"斜交角度=60"}, QStringLiteral("前墙高度=800")},
     };
     return cases;
 }

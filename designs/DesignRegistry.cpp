@@ -2,6 +2,7 @@
 
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
+#include "UShapedAbutment.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const DesignRegistry& DesignRegistry::Program()
         {403, K::Substructure, nullptr, nullptr},
         {404, K::Substructure, nullptr, nullptr},
         {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
-        {406, K::Substructure, nullptr, nullptr},
+        {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
         {301, K::Substructure, nullptr, nullptr},
         {302, K::Substructure, nullptr, nullptr},
         {303, K::Substructure, nullptr, nullptr},
