@@ -39,10 +39,11 @@ std::vector<const glPLine*> Polylines(const glBlock& b)
     return out;
 }
 
-const glDimLinear* Dim(const glBlock& b, const QString& shown)
+// The dimension that carries `text` (whatever the current style's length scale would show).
+const glDimLinear* Dim(const glBlock& b, const QString& text)
 {
     for (const auto& el : *b.ElementS())
-        if (auto d = dynamic_cast<const glDimLinear*>(el.entity.get()); d && d->ShownText() == shown)
+        if (auto d = dynamic_cast<const glDimLinear*>(el.entity.get()); d && d->Prefix + d->Value + d->Suffix == text)
             return d;
     return nullptr;
 }
