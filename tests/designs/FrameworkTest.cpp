@@ -12,19 +12,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-namespace {
-
-std::vector<const glPLine*> Polylines(const glBlock& b)
-{
-    std::vector<const glPLine*> out;
-    for (const auto& el : *b.ElementS())
-        if (auto p = dynamic_cast<const glPLine*>(el.entity.get()))
-            out.push_back(p);
-    return out;
-}
-
-} // namespace
-
 TEST(SubInfo, DefaultsAndCopy)
 {
     SubInfo fresh;

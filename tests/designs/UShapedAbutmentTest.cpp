@@ -30,15 +30,6 @@ constexpr int32_t k台帽高 = 1840734033, k台帽宽 = 1840734264, k背墙厚 =
 
 QStringList DimTexts(const std::vector<DrawnText>& texts) { return TextsOf(texts, "glDimLinear"); }
 
-std::vector<const glPLine*> Polylines(const glBlock& b)
-{
-    std::vector<const glPLine*> out;
-    for (const auto& el : *b.ElementS())
-        if (auto p = dynamic_cast<const glPLine*>(el.entity.get()))
-            out.push_back(p);
-    return out;
-}
-
 // The dimension that carries `text` (whatever the current style's length scale would show).
 const glDimLinear* Dim(const glBlock& b, const QString& text)
 {
@@ -542,11 +533,7 @@ TEST(UShapedAbutment, TheSheet)
 {
     UShapedAbutment d;
     const glBlockPtr sheet = d.DrawStructure();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
+    ExpectA3Extent(*sheet);
     const auto texts = DrawnTexts(*sheet);
     EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("U型台一般构造图")});
     EXPECT_EQ(FindText(texts, QStringLiteral("立 面"))->x, 155);

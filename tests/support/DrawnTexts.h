@@ -12,6 +12,7 @@
 #include "glDimText.h"
 #include "glFrameA3.h"
 #include "glLevelMark.h"
+#include "glPLine.h"
 #include "glText.h"
 
 #include <QString>
@@ -95,4 +96,24 @@ inline void ExpectNear(const std::vector<double>& actual, const std::vector<doub
     ASSERT_EQ(actual.size(), expected.size());
     for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "at " << i;
+}
+
+// The polylines of a block, in drawing order.
+inline std::vector<const glPLine*> Polylines(const glBlock& b)
+{
+    std::vector<const glPLine*> out;
+    for (const auto& el : *b.ElementS())
+        if (auto p = dynamic_cast<const glPLine*>(el.entity.get()))
+            out.push_back(p);
+    return out;
+}
+
+// A general arrangement sheet spans its A3 frame: 420 by 297 from the origin.
+inline void ExpectA3Extent(glBlock& sheet)
+{
+    const Scope s = sheet.GetScope();
+    EXPECT_NEAR(s[0], 0, 1e-9);
+    EXPECT_NEAR(s[1], 0, 1e-9);
+    EXPECT_NEAR(s[3], 420, 1e-9);
+    EXPECT_NEAR(s[4], 297, 1e-9);
 }
