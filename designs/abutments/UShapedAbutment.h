@@ -40,7 +40,7 @@ public:
     // Further accessors of the design's sizes (metres).
     // The wing wall's length from its back end to the back wall's front face. Setting it sets the
     // footing length, taking the value as the length to the footing's back edge (the back offset
-    // not counted), as templates of this design have always had it.
+    // not counted), so the two are not each other's inverse.
     double WingWallLength() const;
     void setWingWallLength(double v);
     // The footing's underside, where the record's pile starts; setting it keeps the pile tip and

@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "SubViews.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -334,7 +334,8 @@ TEST(UShapedAbutment, ElevationVariants)
         UShapedAbutment d;
         d.Info()->BridgeType = 0;
         const glBlockPtr b = d.DrawHDM(std::nullopt, false, true, 0);
-        EXPECT_EQ(DimTexts(DrawnTexts(*b)), (QStringList{"25", "50", "25", "50", "100", "1224", "1274", "60", "40", "75"}));
+        EXPECT_EQ(DimTexts(DrawnTexts(*b)),
+                  (QStringList{"25", "50", "25", "50", "100", "1224", "1274", "60", "40", "75"}));
         const auto lines = Polylines(*b);
         ASSERT_EQ(lines.size(), 6u);
         EXPECT_NEAR(lines[0]->Pts()[6], 6.24, 1e-12);
