@@ -5,7 +5,7 @@
 #include "NotifierScope.h"
 #include "Numbers.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -15,6 +15,15 @@ constexpr double kSlowdown = 5; // the sanitizers' own cost, not the design's
 #else
 constexpr double kSlowdown = 1;
 #endif
+
+// The drawing's own time: CPU time of this thread, which other processes on a loaded machine do
+// not add to.
+double ThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 QString RandomValue(std::mt19937& rng, const QString& own)
 {
@@ -66,10 +75,9 @@ TEST_P(Sweep, AnyValuesDrawWholeAndInTime)
         }
         d.SetValue(entries, set % 2 == 0);
         for (int pass = 0; pass < 3; ++pass) {
-            QElapsedTimer clock;
-            clock.start();
+            const double start = ThreadMilliseconds();
             const glBlockPtr b = d.Drawing();
-            slowest = std::max(slowest, double(clock.elapsed()));
+            slowest = std::max(slowest, ThreadMilliseconds() - start);
             QString why;
             ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << entries.join(" ").toStdString();
         }
