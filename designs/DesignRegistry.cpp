@@ -3,6 +3,7 @@
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
 #include "UShapedAbutment.h"
+#include "PlatePier.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const DesignRegistry& DesignRegistry::Program()
         {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
         {301, K::Substructure, nullptr, nullptr},
         {302, K::Substructure, nullptr, nullptr},
-        {303, K::Substructure, nullptr, nullptr},
+        {303, K::Substructure, MakeSub<PlatePier>, nullptr},
         {1001, K::Reinforcement, nullptr, nullptr},
         {1002, K::Reinforcement, nullptr, nullptr},
         {1004, K::Reinforcement, nullptr, nullptr},

@@ -2,6 +2,7 @@
 
 #include "Geo.h"
 #include "ModGraphics.h"
+#include "Numbers.h"
 
 #include <cmath>
 
@@ -65,5 +66,9 @@ void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift)
     block.AddBlock(ModGraphics::DrawGroundHatch(x0 + 0.5, y0 + 0.5 * first), true);
     block.AddBlock(ModGraphics::DrawGroundHatch(xl - 0.5, yl - 0.5 * last), true);
 }
+
+QString Cm(double metres) { return Numbers::ToText(metres * 100); }
+
+QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
 
 } // namespace SubViews

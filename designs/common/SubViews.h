@@ -26,6 +26,9 @@ struct PlanShear {
                  // drawn alone, again for the far end (AbutSE > 0)
     QString sfx; // "/e" when a is not 0
     double X(double u, double Y) const { return u / cA + Y * t; }
+    // The limited deviation with the sign of t before the far-end turn: -a for a right-hand
+    // support. The pier plans hand it to the cap beam, which shears by its own tangent.
+    double Signed(const SubInfo& info) const { return info.LorR > 0 ? -a : a; }
 };
 PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit = 70);
 
@@ -37,5 +40,9 @@ void RoadCentreLine(glBlock& block, double x, double yTop, double yBottom, doubl
 // inside each end, on the line (an end segment that is vertical: the first counts as flat, the
 // last takes the first one's slope). Fewer than two vertices draw nothing.
 void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift = 0);
+
+// A length in metres as the dimension texts write it in centimetres, and rounded to a tenth first.
+QString Cm(double metres);
+QString CmTenth(double metres);
 
 } // namespace SubViews

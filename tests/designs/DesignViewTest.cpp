@@ -14,6 +14,7 @@ const std::map<int32_t, QString> kPictures = {
     {401, QStringLiteral("column-abutment-sheet.png")},
     {405, QStringLiteral("buttress-abutment-sheet.png")},
     {406, QStringLiteral("u-abutment-sheet.png")},
+    {303, QStringLiteral("plate-pier-sheet.png")},
 };
 
 } // namespace

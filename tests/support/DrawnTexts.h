@@ -90,6 +90,17 @@ inline const DrawnText* FindText(const std::vector<DrawnText>& texts, const QStr
     return it == texts.end() ? nullptr : &*it;
 }
 
+// The entities of one class in a block, in drawing order.
+template <class T>
+std::vector<const T*> EntitiesOf(const glBlock& b)
+{
+    std::vector<const T*> out;
+    for (const auto& el : *b.ElementS())
+        if (auto e = dynamic_cast<const T*>(el.entity.get()))
+            out.push_back(e);
+    return out;
+}
+
 // Two point lists equal within `tolerance`, value by value.
 inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-9)
 {

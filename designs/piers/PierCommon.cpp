@@ -1,0 +1,104 @@
+#include "PierCommon.h"
+
+#include "ModGraphics.h"
+#include "Numbers.h"
+
+namespace PierCommon {
+
+using Convert = ValueTable::Convert;
+using Read = ValueTable::Read;
+
+ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false}; }
+
+ValueTable::Row Length(const QString& key, double& field)
+{
+    return ValueTable::Length(key, field, Convert::Length(Read::Strict, ValueTable::Unit::TimesHundredth));
+}
+
+ValueTable::Row Option(const QString& key, int32_t& field)
+{
+    Convert c;
+    c.read = Read::StrictWhole;
+    return ValueTable::Count(key, field, c);
+}
+
+ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset)
+{
+    ValueTable::Row r;
+    r.key = key;
+    // The limit comes before the whole number is kept, so 1e12 rows are 10; only a result below
+    // the 32-bit range is left that cannot be kept.
+    r.custom = [offset](const QString& text) -> std::optional<double> {
+        const auto v = Numbers::StrictNumber(text);
+        if (!v)
+            return std::nullopt;
+        const double rows = Numbers::Round(*v + offset, 0);
+        if (rows > kMostPileRows)
+            return kMostPileRows;
+        if (!(rows >= -2147483648.0))
+            return std::nullopt;
+        return rows;
+    };
+    r.store = [&field](double v) { field = static_cast<int32_t>(v); };
+    r.report = [&field, offset] { return Numbers::ToText(double(field) - offset); };
+    return r;
+}
+
+ValueTable::Row Scale(double& field)
+{
+    Convert c;
+    c.read = Read::Strict;
+    return ValueTable::Plain(QStringLiteral("ScaleStr"), field, c);
+}
+
+ValueTable::Row Skew(SubInfo& info) { return ValueTable::Plain(QStringLiteral("斜交角度"), info.Angle, Convert::Angle()); }
+
+ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
+{
+    row.then = [recompute = std::move(recompute)](const ValueTable::Applied& a) {
+        if (a.adjust)
+            recompute();
+    };
+    return row;
+}
+
+double PileCapWidth(int32_t rows, double spacing, double D) { return (double(rows) - 1) * spacing + D + 1; }
+
+double PileCapThickness(double D) { return Numbers::Int(D * 1.5 * 10) / 10 + 0.1; }
+
+glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,
+                        const Chamfer& chamfer)
+{
+    auto b = std::make_shared<glBlock>();
+    const double w = width / 2, l = length / 2;
+    // Each corner cut (cx across, cy along) or rounded by a quarter circle from the vertex before it.
+    auto corners = [&](double cx, double cy, double q) {
+        return std::vector<double>{x - w, y - l + cy, q,      x - w + cx, y - l, 0, x + w - cx, y - l, q,
+                                   x + w, y - l + cy, 0,      x + w, y + l - cy, q, x + w - cx, y + l, 0,
+                                   x - w + cx, y + l, q,      x - w, y + l - cy, 0};
+    };
+    if (chamfer.kind == 1)
+        b->AddPLine(corners(chamfer.cx, chamfer.cy, 0), true, colour, 1, lineType);
+    else if (chamfer.kind == 2)
+        b->AddPLine(corners(chamfer.r, chamfer.r, 0.414213562373), true, colour, 1, lineType);
+    else
+        b->AddPLine({x - w, y - l, 0, x + w, y - l, 0, x + w, y + l, 0, x - w, y + l, 0}, true, colour, 1, lineType);
+    return b;
+}
+
+void SideViewLevelMarks(glBlock& b, double yp, double capLength, double capThickness, int32_t rows, double spacing,
+                        double D, double pileLength)
+{
+    b.AddElevationMark2(capLength / 2, yp, QStringLiteral("HC"), true, -1, 0, 1);
+    b.AddElevationMark2(((double(rows) - 1) * spacing + D) / 2, yp - capThickness - pileLength, QStringLiteral("HD"),
+                        true, -1, 0, 1);
+}
+
+void SideViewGround(glBlock& b, double yp)
+{
+    b.AddPLine({-3, yp + 0.3, 0, 3, yp + 0.3, 0}, false, 0x808080);
+    b.AddBlock(ModGraphics::DrawGroundHatch(-2.5, yp + 0.3), true);
+    b.AddBlock(ModGraphics::DrawGroundHatch(2.5, yp + 0.3), true);
+}
+
+} // namespace PierCommon

@@ -1,0 +1,66 @@
+#pragma once
+// What the three piers share and the abutments do not: how their value entries are read (the
+// rows of their value tables), the pile cap sizes that follow from the piles, the outline of a
+// pier body or column in plan, and the foot of the side view (its two level marks and its short
+// ground line).
+#include "SubInfo.h"
+#include "ValueTable.h"
+#include "glBlock.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace PierCommon {
+
+// ---- Value entries ----
+// A pier finds an entry's row by its key upper-cased ("scalestr" is ScaleStr), reads numbers
+// strictly (a value that is not a number leaves the parameter as it was), and ignores what stands
+// after a second "=".
+ValueTable::Options TableOptions();
+
+// A length: centimetres x 0.01 (not / 100: the Int rules of the recomputations depend on the last
+// bit); refused beyond 1e6 cm.
+ValueTable::Row Length(const QString& key, double& field);
+// An option index: made whole, halves to even.
+ValueTable::Row Option(const QString& key, int32_t& field);
+// A pile row count kept as the number of rows while its entry is the number less `offset` (the
+// grid's first option): the entry plus offset, made whole with halves to even, then at most
+// kMostPileRows. A result below the 32-bit range cannot be kept and is refused like a text.
+ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset);
+inline constexpr int32_t kMostPileRows = 10;
+// The drawing scale denominator, key ScaleStr, as read.
+ValueTable::Row Scale(double& field);
+// The skew angle in degrees, key 斜交角度, kept in the bridge record: strictly between 0 and 180.
+ValueTable::Row Skew(SubInfo& info);
+
+// `row` with `recompute` run after every entry that reaches it while adjusting, whether its value
+// was taken or refused.
+ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute);
+
+// ---- Pile cap sizes ----
+// Across or along: the outer piles' distance, one pile and half a metre beyond each.
+double PileCapWidth(int32_t rows, double spacing, double D);
+// 1.5 D cut down to a tenth of a metre, and 0.1 more.
+double PileCapThickness(double D);
+
+// ---- Views ----
+// The corners of a pier body or column in plan (墩身倒角形式 and its sizes).
+struct Chamfer {
+    int32_t kind; // 1 straight (cx across, cy along), 2 an arc of radius r, any other value none
+    double cx, cy, r;
+};
+
+// The outline of a body `width` across and `length` along centred on (x, y), a closed polyline.
+glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,
+                        const Chamfer& chamfer);
+
+// The foot of a side view whose pile cap top is yp: "HC" on the cap's edge (capLength along the
+// bridge) and "HD" at the tip of the outer pile (rows along, spacing, diameter D, drawn pileLength
+// below the cap's underside).
+void SideViewLevelMarks(glBlock& b, double yp, double capLength, double capThickness, int32_t rows, double spacing,
+                        double D, double pileLength);
+// The short ground line 0.3 above the pile cap top, 3 m to each side of the axis, with its marks.
+void SideViewGround(glBlock& b, double yp);
+
+} // namespace PierCommon
