@@ -3,6 +3,8 @@
 #include "ModGraphics.h"
 #include "Numbers.h"
 
+#include <cmath>
+
 namespace PierCommon {
 
 using Convert = ValueTable::Convert;
@@ -65,6 +67,12 @@ ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
 double PileCapWidth(int32_t rows, double spacing, double D) { return (double(rows) - 1) * spacing + D + 1; }
 
 double PileCapThickness(double D) { return Numbers::Int(D * 1.5 * 10) / 10 + 0.1; }
+
+double TransitionBulge(double rise, double r)
+{
+    const double e = rise / r - std::sqrt(rise * rise / (r * r) + 1);
+    return std::isfinite(e) ? e : 0;
+}
 
 glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,
                         const Chamfer& chamfer)

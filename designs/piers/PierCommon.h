@@ -45,6 +45,11 @@ double PileCapWidth(int32_t rows, double spacing, double D);
 double PileCapThickness(double D);
 
 // ---- Views ----
+// The bulge of the arc that leaves a vertical face tangentially and rises `rise` while it moves
+// `r` across: rise / r - sqrt(rise^2 / r^2 + 1). Where the ratio overflows (r vanishing next to
+// the rise) it is no number, and the arc is drawn straight: 0.
+double TransitionBulge(double rise, double r);
+
 // The corners of a pier body or column in plan (墩身倒角形式 and its sizes).
 struct Chamfer {
     int32_t kind; // 1 straight (cx across, cy along), 2 an arc of radius r, any other value none

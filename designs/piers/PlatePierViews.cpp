@@ -26,15 +26,6 @@ using SubViews::CmTenth;
 
 int32_t Pick(const char* key) { return KeyHash(QString::fromUtf8(key)); }
 
-// The bulge of an arc from a face over `rise` to a face `r` further out, leaving the lower one
-// tangentially. A width difference vanishing next to the rise makes it overflow: such an arc is
-// a straight line.
-double TransitionBulge(double rise, double r)
-{
-    const double e = rise / r - std::sqrt(rise * rise / (r * r) + 1);
-    return std::isfinite(e) ? e : 0;
-}
-
 int Sign(double v) { return (v > 0) - (v < 0); }
 
 } // namespace
@@ -131,7 +122,7 @@ glBlockPtr PlatePier::DrawBodyElevation(double x, double yTop, double H, int32_t
     double e = 0;
     const double r = (wt - wb) / 2;
     if (m_桥墩过渡形式 == 1 && r != 0) {
-        e = TransitionBulge(ht, r);
+        e = PierCommon::TransitionBulge(ht, r);
         // The radius text divides by e, which is 0 when the arc is too flat to tell from its chord.
         if (ht > 0 && e != 0) {
             const double mx = x - (wt + wb) / 4, my = yTop - h0 - ht / 2;
@@ -263,7 +254,7 @@ glBlockPtr PlatePier::DrawBodySide(double x, double yTop, double H, int32_t colo
     const double hs = H - hh - hk;
     const double y1 = yTop - hh - hk;
     const double r = (lt - wl) / 2;
-    const double e = m_扩头过渡形式 == 1 && r != 0 ? TransitionBulge(hk, r) : 0;
+    const double e = m_扩头过渡形式 == 1 && r != 0 ? PierCommon::TransitionBulge(hk, r) : 0;
 
     b->AddPLine({x + wl / 2, y1, e,
                  x + lt / 2, yTop - hh, 0,

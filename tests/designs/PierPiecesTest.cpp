@@ -156,7 +156,8 @@ TEST(CapBeam, ElevationVariants)
         SubInfo info;
         info.ElevaPierLR = -0.2;
         info.hSideTanR = 0.5;
-        const auto lines = EntitiesOf<glPLine>(*mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true));
+        const glBlockPtr b = mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true);
+        const auto lines = EntitiesOf<glPLine>(*b);
         EXPECT_NEAR(lines[0]->Pts()[4], 0.05, 1e-12); // the left span's line raised by -d
         EXPECT_NEAR(lines[1]->Pts()[4], -0.15, 1e-12);
         EXPECT_NEAR(lines[1]->Pts()[12], -6.5 + 0.15, 1e-12); // Int((0.4 - 0.25) x 100) x 0.01
@@ -179,11 +180,11 @@ TEST(CapBeam, ElevationVariants)
         SubInfo info;
         info.BeamKeyR = 204;
         info.WidthDL = 8;
-        const auto lines = EntitiesOf<glPLine>(*mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true));
-        EXPECT_NEAR(lines[0]->Pts()[6], -(6.5 - 2.05), 1e-12); // (13 - 8 - 0.8 - 0.1) / 2
+        const glBlockPtr inset = mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true);
+        EXPECT_NEAR(EntitiesOf<glPLine>(*inset)[0]->Pts()[6], -(6.5 - 2.05), 1e-12); // (13 - 8 - 0.8 - 0.1) / 2
         info.WidthDL = 12.2; // no room left: flush again
-        const auto flush = EntitiesOf<glPLine>(*mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true));
-        EXPECT_NEAR(flush[0]->Pts()[6], -6.5, 1e-12);
+        const glBlockPtr flush = mDrawCap::DrawCapElevation(0, -0.15, kCap, info, 0, 0xFFFF00, true);
+        EXPECT_NEAR(EntitiesOf<glPLine>(*flush)[0]->Pts()[6], -6.5, 1e-12);
     }
 }
 
@@ -204,7 +205,8 @@ TEST(CapBeam, PlanIsAParallelogramAlongTheSkew)
 
     mDrawCap::CapBeam keyless = kCap;
     keyless.kb = 0;
-    const auto dashed = EntitiesOf<glLine>(*mDrawCap::DrawCapPlan(0, keyless, 0xFFFF00));
+    const glBlockPtr plain = mDrawCap::DrawCapPlan(0, keyless, 0xFFFF00);
+    const auto dashed = EntitiesOf<glLine>(*plain);
     ASSERT_EQ(dashed.size(), 2u);
     EXPECT_EQ(dashed[0]->LType, 2);
     EXPECT_EQ(dashed[1]->sPtX(), 3);
@@ -336,8 +338,9 @@ TEST(PileCap, Plan)
         EXPECT_EQ(TextsOf(texts, "glDimDiametric"), QStringList(6, "D150"));
     }
     {   // Gaps in the left and right edges where tie beams join.
-        const auto edges = EntitiesOf<glPLine>(
-            *mDrawPlatformPile::DrawPlatformPilePlan(0, 0, 2.3, 2.3, 1, 0.8, 1.5, 1, 1, 3.9, 3.9, true, 0xFFFF00));
+        const glBlockPtr b =
+            mDrawPlatformPile::DrawPlatformPilePlan(0, 0, 2.3, 2.3, 1, 0.8, 1.5, 1, 1, 3.9, 3.9, true, 0xFFFF00);
+        const auto edges = EntitiesOf<glPLine>(*b);
         ExpectNear(edges[0]->Pts(), {-1.15, -0.5, 0, -1.15, -1.15, 0, 1.15, -1.15, 0, 1.15, -0.4, 0});
         ExpectNear(edges[1]->Pts(), {-1.15, 0.5, 0, -1.15, 1.15, 0, 1.15, 1.15, 0, 1.15, 0.4, 0});
     }
@@ -421,6 +424,16 @@ TEST(PierCommon, BodyOutlineInPlan)
         EXPECT_EQ(p[0]->lColor, 0xFFFFFF);
         ExpectNear(p[0]->Pts(), c.points);
     }
+}
+
+TEST(PierCommon, TransitionBulge)
+{
+    EXPECT_DOUBLE_EQ(PierCommon::TransitionBulge(3, 1.5), 2 - std::sqrt(5.0));
+    EXPECT_EQ(PierCommon::TransitionBulge(0, 1.5), -1); // over no height: a half circle
+    // A top 600.00000001 cm over a bottom of 600: too flat to tell from its chord.
+    EXPECT_EQ(PierCommon::TransitionBulge(3, (600.00000001 * 0.01 - 600 * 0.01) / 2), 0);
+    EXPECT_EQ(PierCommon::TransitionBulge(1e4, 5e-305), 0); // the ratio overflows: straight
+    EXPECT_EQ(PierCommon::TransitionBulge(3, 5e-324), 0);
 }
 
 TEST(PierCommon, SideViewFoot)

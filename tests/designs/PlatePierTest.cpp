@@ -322,6 +322,24 @@ TEST(PlatePier, ElevationVariants)
         EXPECT_NEAR(FindText(texts, "HD")->x, 1.95 / std::cos(30 * 3.14159265358979 / 180) + 0.75, 1e-12);
         EXPECT_NE(FindText(texts, "640"), nullptr); // the pile cap is not stretched
     }
+    {   // Without a cap the real height still takes off the cap's middle depth.
+        auto d = With({"设置盖梁=0"});
+        d->Info().ElevaPier = 20;
+        d->Info().ElevaPileTop = 10;
+        EXPECT_NE(FindText(DrawnTexts(*d->DrawHDM(std::nullopt, true, false, 0)), "825"), nullptr);
+    }
+    {   // The elevation's skew is not limited: cos 80 at an angle of 10 (the plan stops at 70).
+        auto d = With({"斜交角度=10"});
+        const auto texts = DrawnTexts(*d->DrawHDM(std::nullopt, false, true, 0));
+        EXPECT_NEAR(FindText(texts, "HA1")->x, 6.5 / std::cos(80 * 3.14159265358979 / 180), 1e-9);
+    }
+    {   // A ground line of fewer than two points is no line: nothing drawn, nothing read beyond it.
+        PlatePier d;
+        const int without = d.DrawHDM(std::nullopt, false, true, 0)->Count();
+        for (const std::vector<double>& few : {std::vector<double>{}, std::vector<double>{1, 2, 0},
+                                               std::vector<double>{1, 2, 0, 3, 4}})
+            EXPECT_EQ(d.DrawHDM(few, false, true, 0)->Count(), without) << few.size();
+    }
     {   // Eight high: the pile cap 2 lower, and a ground line moved by the real height less 8.
         PlatePier d;
         const std::vector<double> ground{-10, -2, 0, 10, -3, 0};
@@ -354,7 +372,7 @@ TEST(PlatePier, ElevationVariants)
     {   // Equal widths: no transition, no top-segment dimension; the widths remain.
         auto d = With({"设置盖梁=0", "墩顶横向宽=300"});
         const auto texts = DrawnTexts(*d->DrawHDM(std::nullopt, false, true, 0));
-        EXPECT_EQ(PicksOf(texts, "300"), std::vector<int32_t>{1506453638, 1726025305});
+        EXPECT_EQ(PicksOf(texts, "300"), (std::vector<int32_t>{1506453638, 1726025305}));
         EXPECT_EQ(FindText(texts, "100"), nullptr);
     }
 }
@@ -510,11 +528,7 @@ TEST(PlatePier, TheSheet)
 {
     PlatePier d;
     const glBlockPtr sheet = d.DrawStructure();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
+    ExpectA3Extent(*sheet);
     const auto texts = DrawnTexts(*sheet);
     EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("板式墩一般构造图")});
 
@@ -631,8 +645,9 @@ TEST(PlatePier, SheetReferenceScaleNotesAndPlan)
                 noteTexts << t.text;
         const bool skewed = *c.note8 != 0;
         ASSERT_EQ(noteTexts.size(), skewed ? 10 : 9) << c.angle;
-        if (skewed)
+        if (skewed) {
             EXPECT_EQ(noteTexts[0], QString::fromUtf8(c.note8));
+        }
         EXPECT_EQ(noteTexts[skewed ? 3 : 2],
                   QStringLiteral("6、桥墩处支座系统高度按20cm设计,当实际支座高度与设计不符时,"));
     }

@@ -101,6 +101,16 @@ std::vector<const T*> EntitiesOf(const glBlock& b)
     return out;
 }
 
+// A general arrangement sheet spans exactly its A3 frame, 420 by 297 from the origin.
+inline void ExpectA3Extent(glBlock& sheet)
+{
+    const Scope s = sheet.GetScope(false);
+    EXPECT_NEAR(s[0], 0, 1e-9);
+    EXPECT_NEAR(s[1], 0, 1e-9);
+    EXPECT_NEAR(s[3], 420, 1e-9);
+    EXPECT_NEAR(s[4], 297, 1e-9);
+}
+
 // Two point lists equal within `tolerance`, value by value.
 inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-9)
 {
@@ -110,21 +120,4 @@ inline void ExpectNear(const std::vector<double>& actual, const std::vector<doub
 }
 
 // The polylines of a block, in drawing order.
-inline std::vector<const glPLine*> Polylines(const glBlock& b)
-{
-    std::vector<const glPLine*> out;
-    for (const auto& el : *b.ElementS())
-        if (auto p = dynamic_cast<const glPLine*>(el.entity.get()))
-            out.push_back(p);
-    return out;
-}
-
-// A general arrangement sheet spans its A3 frame: 420 by 297 from the origin.
-inline void ExpectA3Extent(glBlock& sheet)
-{
-    const Scope s = sheet.GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
-}
+inline std::vector<const glPLine*> Polylines(const glBlock& b) { return EntitiesOf<glPLine>(b); }
