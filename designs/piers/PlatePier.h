@@ -23,7 +23,8 @@ public:
     // real distance below the pile cap.
     glBlockPtr DrawHDM(const GroundPoints& PtsDMX = std::nullopt, bool DimPileLength = false, bool DrawStr = false,
                        double AddPierHeight = 0) override;
-    glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
+    glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt,
+                             const QString& ApplyPileNO = QString()) override;
     QStringList GetParam(int32_t Key = 0) override;
     QStringList GetValue() override;
     // Keys are found upper-cased; with AutoAdjust each applied key recomputes what depends on it,

@@ -301,12 +301,12 @@ TEST(PileCap, ElevationAndSideView)
     }
     {   // A count below 1 draws no pile.
         for (int32_t n : {0, -3}) {
-            const glBlockPtr b = mDrawPlatformPile::DrawPlatformPileElevation(0, -7, 6.4, 2, 1.5, n, 3.9, 3.5, 0xFFFF00);
+            using namespace mDrawPlatformPile;
+            const glBlockPtr b = DrawPlatformPileElevation(0, -7, 6.4, 2, 1.5, n, 3.9, 3.5, 0xFFFF00);
             EXPECT_EQ(DimTexts(*b), QStringList{"640"}) << n;
             EXPECT_EQ(EntitiesOf<glPLine>(*b).size(), 1u) << n;
-            EXPECT_TRUE(EntitiesOf<glCircle>(
-                            *mDrawPlatformPile::DrawPlatformPilePlan(0, 0, 6.4, 2.3, 0, 0, 1.5, n, 2, 3.9, 3.9, true, 0))
-                            .empty());
+            const glBlockPtr plan = DrawPlatformPilePlan(0, 0, 6.4, 2.3, 0, 0, 1.5, n, 2, 3.9, 3.9, true, 0);
+            EXPECT_TRUE(EntitiesOf<glCircle>(*plan).empty()) << n;
         }
     }
 }
