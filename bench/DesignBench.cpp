@@ -43,6 +43,9 @@ const std::vector<Case>& Cases()
     static const std::vector<Case> cases = {
         {401, "column abutment", {}, QStringLiteral("台帽高=150")},
         {401, "column abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台帽高=150")},
+        {404, "thin-wall abutment", {}, QStringLiteral("台身高=600")},
+        {404, "thin-wall abutment, skewed, 10 piles with strut beams", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台身高=600")},
+        {404, "thin-wall abutment, 100 piles", {"桩根数=100", "桩间距=120"}, QStringLiteral("台身高=600")},
         {405, "buttress abutment", {}, QStringLiteral("扶壁板高=600")},
         {405, "buttress abutment, 20 buttresses, 10 piles, skewed", {"扶壁板数目=20", "桩根数=10", "桩间距=120", "斜交角度=60"}, QStringLiteral("扶壁板高=600")},
         {405, "buttress abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("扶壁板高=600")},

@@ -2,6 +2,7 @@
 
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
+#include "ThinWallAbutment.h"
 #include "UShapedAbutment.h"
 #include "PlatePier.h"
 
@@ -22,7 +23,7 @@ const DesignRegistry& DesignRegistry::Program()
         {401, K::Substructure, MakeSub<ColumnAbutment>, nullptr},
         {402, K::Substructure, nullptr, nullptr},
         {403, K::Substructure, nullptr, nullptr},
-        {404, K::Substructure, nullptr, nullptr},
+        {404, K::Substructure, MakeSub<ThinWallAbutment>, nullptr},
         {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
         {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
         {301, K::Substructure, nullptr, nullptr},

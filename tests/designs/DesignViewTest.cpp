@@ -12,6 +12,7 @@ namespace {
 // The pictures in docs/, by type code.
 const std::map<int32_t, QString> kPictures = {
     {401, QStringLiteral("column-abutment-sheet.png")},
+    {404, QStringLiteral("thin-wall-abutment-sheet.png")},
     {405, QStringLiteral("buttress-abutment-sheet.png")},
     {406, QStringLiteral("u-abutment-sheet.png")},
     {303, QStringLiteral("plate-pier-sheet.png")},
