@@ -4,6 +4,7 @@
 
 #include "GeneralSheet.h"
 #include "ModGraphics.h"
+#include "ShearedPlan.h"
 #include "Numbers.h"
 #include "SubViews.h"
 
@@ -135,40 +136,22 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
         m_桩根数 = 1;
     const SubInfo& in = *m_info;
     const auto sh = SubViews::ForPlan(in, DrawInStructure);
-    const double a = sh.a, c = sh.cA, t = sh.t;
-    const QString& s = sh.sfx;
+    const ShearedPlan plan(*b, sh, lColor);
+    const double c = sh.cA, t = sh.t;
     const double W = in.WidthB, WDL = in.WidthDL;
     const double R = W / 2 + (in.BridgeType == 0 ? in.WidthS - 0.01 : 0);
     const int32_t n = m_桩根数;
     const double sp = m_桩间距, D = m_桩基直径;
-    const double Cw = m_台帽宽, Tw = m_台身厚, Bw = m_背墙厚, Ew = m_耳墙长, Pw = m_承台宽;
-    const double kw = m_挡块宽, bw = m_支撑梁宽;
+    const double Cw = m_台帽宽, Tw = m_台身厚, Bw = m_背墙厚, Pw = m_承台宽, kw = m_挡块宽, bw = m_支撑梁宽;
     const double x1 = -sp * (n - 1) / 2;
-    const double g = WDL / 2 + 0.05;            // inner face of a shear key
-    const double yk = (Cw - Tw) / 2;            // wall centre line and pile row
-    const double Y0 = (Cw - Tw + Pw) / 2;       // front edge of the pile cap
-    const double yB = -Cw / 2 + Bw;             // front face of the back wall
-    const double yd = -Pw / 2 - 0.3, yq = Pw / 2 + 1; // lines of the pile and key dimensions
+    const double g = WDL / 2 + 0.05;      // inner face of a shear key
+    const double yk = (Cw - Tw) / 2;      // wall centre line and pile row
+    const double Y0 = (Cw - Tw + Pw) / 2; // front edge of the pile cap
+    const double yB = -Cw / 2 + Bw;       // front face of the back wall
+    const double yd = -Pw / 2 - 0.3;      // line of the pile dimensions
 
-    // A dimension between two sheared points, its extension lines slanted with the skew.
-    auto dim = [&](double u1, double Y1, double u2, double Y2, double dist, const QString& text) {
-        b->AddDimLinear(sh.X(u1, Y1), Y1, sh.X(u2, Y2), Y2, dist, text, -1, a);
-    };
-    auto closed = [&](std::initializer_list<std::pair<double, double>> uv, int16_t lineType = 0) {
-        std::vector<double> pts;
-        for (const auto& [u, Y] : uv)
-            pts.insert(pts.end(), {sh.X(u, Y), Y, 0});
-        b->AddPLine(pts, true, lColor, 1, lineType);
-    };
-    auto line = [&](double u1, double Y1, double u2, double Y2) {
-        b->AddLine(sh.X(u1, Y1), Y1, sh.X(u2, Y2), Y2, lColor);
-    };
-
-    if (DrawInStructure) {
-        dim(-W / 2, yd, x1, yd, 8, CmTenth(W / 2 + x1) + s);
-        dim(-x1, yd, R, yd, 8, CmTenth(R - x1 - (n - 1) * sp) + s);
-        dim(-W / 2, yd, R, yd, 14, Cm(W / 2 + R) + s);
-    }
+    if (DrawInStructure)
+        plan.PileChain(W, R, x1, n, sp, yd);
     // Off the sheet a strut beam runs half the first span; with no span it stops at the pile cap.
     const std::optional<double> strutRun = DrawInStructure ? std::optional<double>(1) : HalfFirstSpan(in.BeamSpanL);
     double u = x1;
@@ -177,7 +160,7 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
         if (DrawInStructure) {
             b->AddDimDiametric(sh.X(u, yk), yk, D / 2, 45, QStringLiteral("D") + Cm(D), -1);
             if (i > 1)
-                dim(u - sp, yd, u, yd, 8, CmTenth(sp) + s);
+                plan.Dim(u - sp, yd, u, yd, 8, CmTenth(sp) + sh.sfx);
         }
         if (m_设置支撑梁 != 1 || !strutRun)
             continue;
@@ -194,59 +177,29 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
     if (DrawCap) {
         if (DrawInStructure)
             b->AddLine(-W / 2 / c - 0.3, yk, W / 2 / c + 0.3, yk, kRed, 1, 1);
-        closed({{-W / 2, yB}, {R, yB}, {R, Y0}, {-W / 2, Y0}});
-        line(-W / 2, Cw / 2, R, Cw / 2);
-        line(g, Cw / 2, g, yB);
-        line(g + kw, Cw / 2, g + kw, yB);
+        plan.Outline({{-W / 2, yB}, {R, yB}, {R, Y0}, {-W / 2, Y0}});
+        plan.Line(-W / 2, Cw / 2, R, Cw / 2);
+        plan.Line(g, Cw / 2, g, yB);
+        plan.Line(g + kw, Cw / 2, g + kw, yB);
         if (DrawInStructure) {
             b->AddDimLinear(0, yB, 0, -Cw / 2, 8, Cm(Bw), m_picks.背墙厚, 0);
             b->AddDimLinear(0, -Cw / 2, 0, -Cw / 2 - 0.3, 8, QStringLiteral("30"), -1, 0);
-            dim(-W / 2, yq, -g - kw, yq, -8, CmTenth((W - WDL) / 2 - kw - 0.05) + s);
-            dim(-g - kw, yq, -g, yq, -8, Cm(kw) + s);
-            dim(-g, yq, g, yq, -8, CmTenth(WDL + 0.1) + s);
-            dim(g, yq, g + kw, yq, -8, Cm(kw) + s);
-            dim(g + kw, yq, R, yq, -8, CmTenth(R - WDL / 2 - 0.05 - kw) + s);
+            plan.KeyChain(W, R, WDL, kw, Pw / 2 + 1);
         }
         // Keys spaced wider than the cap leave no room for the left one.
         if (2 * kw + WDL + 0.1 < W) {
-            line(-g, Cw / 2, -g, yB);
-            line(-g - kw, Cw / 2, -g - kw, yB);
+            plan.Line(-g, Cw / 2, -g, yB);
+            plan.Line(-g - kw, Cw / 2, -g - kw, yB);
         }
-        closed({{-W / 2, yB}, {-W / 2, yB - Ew}, {-W / 2 + 0.5, yB - Ew}, {-W / 2 + 0.5, yB}});
+        plan.EarWalls(in, W, R, yB, m_耳墙长, -Cw / 2, DrawInStructure);
         if (DrawInStructure) {
-            dim(-W / 2, yB - Ew, -W / 2 + 0.5, yB - Ew, 6, QStringLiteral("50") + s);
-        } else if (in.搭板长 > 0) {
-            const double ys = yB - in.搭板长;
-            closed({{-W / 2 + 0.5, yB}, {-W / 2 + 0.5, ys}, {W / 2 - 0.5, ys}, {W / 2 - 0.5, yB}}, 2);
-            const double xm = (sh.X(-W / 2 + 0.5, yB) + sh.X(W / 2 - 0.5, ys)) / 2;
-            b->AddDimLinear(xm, yB, xm, ys, 0, Cm(in.搭板长), -1, 0);
-        }
-        if (in.BridgeType != 0) {
-            closed({{W / 2, yB}, {W / 2, yB - Ew}, {W / 2 - 0.5, yB - Ew}, {W / 2 - 0.5, yB}});
-            if (DrawInStructure)
-                dim(W / 2 - 0.5, yB - Ew, W / 2, yB - Ew, 8, QStringLiteral("50") + s);
-            line(-W / 2 + 0.5, -Cw / 2, W / 2 - 0.5, -Cw / 2);
-            line(-W / 2 + 0.5, -Cw / 2 - 0.3, W / 2 - 0.5, -Cw / 2 - 0.3);
-        } else {
-            line(-W / 2 + 0.5, -Cw / 2, R, -Cw / 2);
-            line(-W / 2 + 0.5, -Cw / 2 - 0.3, R, -Cw / 2 - 0.3);
-            line(R, 0, R, -Cw / 2 - 0.3);
-        }
-        if (DrawInStructure) {
-            const double xa = -W / 2 / c + (yB - Ew) * t; // the left ear wall's rear outer corner
+            const double back = yB - m_耳墙长;
+            const double xa = -W / 2 / c + back * t; // the left ear wall's rear outer corner
             b->AddDimLinear(xa, Cw / 2, xa, yB, 8, Cm(Cw - Bw), -1, 0);
-            b->AddDimLinear(xa, yB, xa, yB - Ew, 8, Cm(Ew), -1, 0);
+            b->AddDimLinear(xa, yB, xa, back, 8, Cm(m_耳墙长), -1, 0);
         }
     }
-    if (!DrawInStructure) {
-        // The front face of the back wall onto the bridge's end line.
-        const double d = Cw / 2 - Bw - in.桥台偏距;
-        b->Change(0, 0, d * t, d, 0, 1);
-    }
-    if (in.LorR > 0)
-        b->Mirror(0, 0, 0, 100, false);
-    if (!DrawInStructure && in.AbutSE > 0)
-        b->Mirror(0, 0, 100, 0, false);
+    plan.Place(in, yB, DrawInStructure);
     return b;
 }
 
