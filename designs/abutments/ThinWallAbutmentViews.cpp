@@ -4,11 +4,11 @@
 
 #include "GeneralSheet.h"
 #include "ModGraphics.h"
-#include "ShearedPlan.h"
 #include "Numbers.h"
+#include "ShearedPlan.h"
 #include "SubViews.h"
 
-#include <cmath>
+#include <optional>
 
 namespace {
 

@@ -523,8 +523,16 @@ TEST(ThinWallAbutment, SideViewUnderLowBeams)
     {   // No pavement: no pavement dimension. No strut beam: no beam, break line or its height.
         Made d({"设置支撑梁=0"});
         d->Info()->hLayerHeightL = 0;
-        EXPECT_EQ(Dims(d->DrawSideView()),
+        const glBlockPtr b = d->DrawSideView();
+        EXPECT_EQ(Dims(b),
                   (QStringList{"24", "75", "160", "75", "30", "35", "275", "100", "80", "50", "292", "60", "150", "150"}));
+        auto breaks = [](const glBlockPtr& view) {
+            const auto plines = All<glPLine>(view);
+            return std::count_if(plines.begin(), plines.end(),
+                                 [](const glPLine* p) { return p->lColor == 255 && p->VertexCount() == 6; });
+        };
+        EXPECT_EQ(breaks(b), 1); // the approach slab's only
+        EXPECT_EQ(breaks(ThinWallAbutment().DrawSideView()), 2);
     }
 }
 
