@@ -298,14 +298,15 @@ TEST(ThinWallAbutment, ElevationVariants)
         EXPECT_EQ(PicksOf(texts, "60"), std::vector<int32_t>{12}) << none; // the cap height stays
         EXPECT_TRUE(PicksOf(texts, "80").empty()) << none;
     }
-    {   // Skewed 30 degrees: transverse lengths divided by cos 30, their texts with "/e".
-        Made d({"斜交角度=60"});
+    for (double angle : {60.0, 10.0, 170.0}) {
+        // Skewed: transverse lengths divided by cos a (not limited here), their texts with "/e".
+        Made d({"斜交角度=" + QString::number(angle)});
         const auto texts = DrawnTexts(*Elevation(*d));
         for (const char* t : {"1200/e", "500/e", "350/e", "25/e"})
-            EXPECT_NE(FindText(texts, QString::fromUtf8(t)), nullptr) << t;
+            EXPECT_NE(FindText(texts, QString::fromUtf8(t)), nullptr) << t << " at " << angle;
         for (const char* t : {"60", "80", "D120", "150"})
-            EXPECT_NE(FindText(texts, QString::fromUtf8(t)), nullptr) << t;
-        EXPECT_NEAR(FindText(texts, "HC1")->x, 2.5 / std::cos(30 * kPi / 180) + 0.6, 1e-12);
+            EXPECT_NE(FindText(texts, QString::fromUtf8(t)), nullptr) << t << " at " << angle;
+        EXPECT_NEAR(FindText(texts, "HC1")->x, 2.5 / std::cos((90 - angle) * kPi / 180) + 0.6, 1e-9) << angle;
     }
     {   // Not for the sheet: unskewed, piles 7 m, no marks, the wall and pile cap heights 0.5 inside.
         Made d({"斜交角度=60", "台身高=600"});
