@@ -53,6 +53,7 @@ const std::vector<Case>& Cases()
         {406, "U-shaped abutment, skewed", {"斜交角度=60"}, QStringLiteral("前墙高度=800")},
         {303, "plate pier", {}, QStringLiteral("盖梁宽度=1400")},
         {303, "plate pier, skewed, 3 x 3 piles", {"斜交角度=60", "支座布置=1", "桩基横向排数=1", "桩基纵向排数=2"}, QStringLiteral("盖梁宽度=1400")},
+        {1004, "tie beam", {}, QStringLiteral("系梁高度=120")},
     };
     return cases;
 }

@@ -5,6 +5,7 @@
 #include "ThinWallAbutment.h"
 #include "UShapedAbutment.h"
 #include "PlatePier.h"
+#include "RebTieBeam.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const DesignRegistry& DesignRegistry::Program()
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
         {1001, K::Reinforcement, nullptr, nullptr},
         {1002, K::Reinforcement, nullptr, nullptr},
-        {1004, K::Reinforcement, nullptr, nullptr},
+        {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, nullptr},
         {1007, K::Reinforcement, nullptr, nullptr},
         {1006, K::Reinforcement, nullptr, nullptr},

@@ -8,6 +8,7 @@
 #include "glDimLeader.h"
 #include "glDimLinear.h"
 #include "glDimPo.h"
+#include "glDimRebar.h"
 #include "glDimRoadSurface.h"
 #include "glDimText.h"
 #include "glFrameA3.h"
@@ -60,6 +61,8 @@ inline std::vector<DrawnText> DrawnTexts(const glBlock& b)
             add(f->DrawingName, f->insPtX, f->insPtY, f->insPtX, f->insPtY);
         else if (auto r = dynamic_cast<const glDimRoadSurface*>(e))
             add(r->Text, r->insPtX, r->insPtY, r->insPtX, r->insPtY);
+        else if (auto r = dynamic_cast<const glDimRebar*>(e)) // the bar mark; from the bar to the circle
+            add(r->Value, r->insPtX, r->insPtY, r->comPt2X, r->comPt2Y);
     }
     return out;
 }
