@@ -607,6 +607,33 @@ TEST(RebTieBeam, TinySpacingsAndHugeSizesDrawInTime)
                 << cell->Text.toStdString();
         EXPECT_TRUE(info.endsWith("Kg/m3"));
     }
+    // Runs too long to tell apart are left out; their chains still say what they hold. Square
+    // columns of negative width leave a long beam in the drawn length.
+    auto vertical = [](const glBlock& b) {
+        int n = 0;
+        for (const auto& el : *b.ElementS())
+            if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->lColor == 0xFF00 && std::fabs(l->sPtX() - l->ePtX()) < 1e-9)
+                ++n;
+        return n;
+    };
+    RebTieBeam dense;
+    dense.SetValue({"桥墩类型=1", "桥墩横向宽=-2000", "N3钢筋间距=1"});
+    EXPECT_EQ(vertical(*dense.DrawBeamPlan()), 0);
+    EXPECT_NE(FindText(DrawnTexts(*dense.DrawBeamPlan()), "2544x1"), nullptr);
+    dense.SetValue({"N3钢筋间距=2"});
+    EXPECT_EQ(vertical(*dense.DrawBeamPlan()), 2 * 631);
+    auto horizontal = [](const glBlock& b) {
+        int n = 0;
+        for (const auto& el : *b.ElementS())
+            if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->lColor == 0xFF00 && std::fabs(l->sPtY() - l->ePtY()) < 1e-9)
+                ++n;
+        return n;
+    };
+    RebTieBeam fine; // a run of a thousand N1 bars is drawn, one more is not
+    fine.SetValue({"钢筋保护层厚=1", "N1钢筋间距=0.1", "系梁宽度=104.95"});
+    EXPECT_EQ(horizontal(*fine.DrawBeamPlan()), 2 * 1001);
+    fine.SetValue({"系梁宽度=105.05"});
+    EXPECT_EQ(horizontal(*fine.DrawBeamPlan()), 2 * 1);
     // Counts are not cut to 32 bits.
     RebTieBeam d;
     d.SetValue({"N1钢筋间距=1e-300"});
