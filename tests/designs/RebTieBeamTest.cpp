@@ -71,23 +71,18 @@ QStringList BarRow(const glTable& t, int32_t r)
     return out;
 }
 
-std::vector<const glPLine*> PLines(const glBlock& b)
-{
-    std::vector<const glPLine*> out;
-    for (const auto& el : *b.ElementS())
-        if (auto p = dynamic_cast<const glPLine*>(el.entity.get()))
-            out.push_back(p);
-    return out;
-}
-
-int CountLines(const glBlock& b, int32_t colour)
+// The lines of a colour, and those of them that run along x or along y.
+int CountLines(const glBlock& b, int32_t colour, int along = -1)
 {
     int n = 0;
-    for (const auto& el : *b.ElementS())
-        if (auto l = dynamic_cast<const glLine*>(el.entity.get()))
-            n += l->lColor == colour;
+    for (const glLine* l : EntitiesOf<glLine>(b)) {
+        const bool vertical = std::fabs(l->sPtX() - l->ePtX()) < 1e-9;
+        const bool horizontal = std::fabs(l->sPtY() - l->ePtY()) < 1e-9;
+        n += l->lColor == colour && (along < 0 || (along == 0 ? horizontal : vertical));
+    }
     return n;
 }
+constexpr int kAlongX = 0, kAlongY = 1;
 
 } // namespace
 
@@ -236,7 +231,9 @@ TEST(RebTieBeam, EntriesAndWhatTheyStore)
     }
 
     // Diameters as the drawing writes them.
-    const std::pair<const char*, const char*> diameters[] = {{"N1钢筋直径=8", "&25"}, {"N1钢筋直径=2.5", "&12"}};
+    // (The bar details write "&" whatever the diameter.)
+    const std::pair<const char*, const char*> diameters[] = {
+        {"N1钢筋直径=8", "&25"}, {"N1钢筋直径=2.5", "&12"}, {"N1钢筋直径=1", "&10"}};
     for (const auto& [entry, text] : diameters) {
         RebTieBeam d;
         d.SetValue({QString::fromUtf8(entry)});
@@ -327,8 +324,8 @@ TEST(RebTieBeam, SectionTextsAndPickKeys)
     // The brackets over the groups: 0.3 for the first, 0.35 for the second.
     std::vector<double> brackets;
     const glBlockPtr section = d.DrawBeamSection();
-    for (const auto& el : *section->ElementS())
-        if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->sPtY() == l->ePtY() && l->sPtY() > 0.2)
+    for (const glLine* l : EntitiesOf<glLine>(*section))
+        if (l->sPtY() == l->ePtY() && l->sPtY() > 0.2)
             brackets.push_back(l->sPtY());
     EXPECT_EQ(brackets, (std::vector<double>{0.3, 0.35}));
 
@@ -427,7 +424,7 @@ TEST(RebTieBeam, SquareColumnsAndTheirChamfers)
         d.SetValue({"桥墩类型=1", QStringLiteral("墩身倒角形式=%1").arg(c.chamfer)});
         const glBlockPtr plan = d.DrawBeamPlan();
         const glPLine* outline = nullptr;
-        for (const glPLine* p : PLines(*plan))
+        for (const glPLine* p : EntitiesOf<glPLine>(*plan))
             if (p->LType == 0 && p->lColor == 0xFFFFFF && !outline)
                 outline = p;
         if (c.vertices == 0) {
@@ -446,18 +443,23 @@ TEST(RebTieBeam, SquareColumnsAndTheirChamfers)
         EXPECT_EQ(PicksOf(texts, "120"), (std::vector<int32_t>{kPierAlong, kPierAlong}));
         int dashed = 0;
         const glBlockPtr elevation = d.DrawBeamElevation();
-        for (const auto& el : *elevation->ElementS())
-            if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->LType == 2 && std::fabs(l->sPtX() - l->ePtX()) < 1e-9)
-                ++dashed;
+        for (const glLine* l : EntitiesOf<glLine>(*elevation))
+            dashed += l->LType == 2 && std::fabs(l->sPtX() - l->ePtX()) < 1e-9;
         EXPECT_EQ(dashed, 2 * c.dashedChamfers) << c.chamfer;
         EXPECT_EQ(PicksOf(DrawnTexts(*elevation), "120"), (std::vector<int32_t>{kPierAcross, kPierAcross}));
         // The clear length is the spacing less the column.
         EXPECT_NE(FindText(DrawnTexts(*elevation), "430"), nullptr);
     }
-    // The bar details keep the pile's half chord for square columns too.
+    // The bar details keep the pile's half chord for square columns too, and the plan's axis
+    // reaches half a pile (not half a column) and 0.5 beyond the column axes.
     RebTieBeam d;
-    d.SetValue({"桥墩类型=1"});
+    d.SetValue({"桥墩类型=1", "桥墩横向宽=200"});
     EXPECT_NE(FindText(DrawnTexts(*d.DrawBarDetails()), "447.5+160"), nullptr);
+    const glBlockPtr plan = d.DrawBeamPlan();
+    const auto lines = EntitiesOf<glLine>(*plan);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()->LType, 1);
+    EXPECT_NEAR(lines.back()->sPtX(), -2.75 - 0.65 - 0.5, 1e-12);
 }
 
 TEST(RebTieBeam, ScheduleAndReportAtTheDefaults)
@@ -540,6 +542,10 @@ TEST(RebTieBeam, ScheduleVariants)
         EXPECT_EQ(totals, c.totals) << c.entries.join(",").toStdString();
         EXPECT_EQ(t->Cell(3 + stirrupRows, 4)->Text, QString::fromUtf8(c.bridge));
     }
+    // The report is of one beam, however many the bridge has.
+    RebTieBeam three;
+    three.SetValue({"系梁个数=3"});
+    EXPECT_EQ(three.GetRebInfo(), RebTieBeam().GetRebInfo());
 
     // Square columns: the clear length is the spacing less the column; a thin stirrup is ^10.
     RebTieBeam square;
@@ -609,31 +615,17 @@ TEST(RebTieBeam, TinySpacingsAndHugeSizesDrawInTime)
     }
     // Runs too long to tell apart are left out; their chains still say what they hold. Square
     // columns of negative width leave a long beam in the drawn length.
-    auto vertical = [](const glBlock& b) {
-        int n = 0;
-        for (const auto& el : *b.ElementS())
-            if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->lColor == 0xFF00 && std::fabs(l->sPtX() - l->ePtX()) < 1e-9)
-                ++n;
-        return n;
-    };
     RebTieBeam dense;
     dense.SetValue({"桥墩类型=1", "桥墩横向宽=-2000", "N3钢筋间距=1"});
-    EXPECT_EQ(vertical(*dense.DrawBeamPlan()), 0);
+    EXPECT_EQ(CountLines(*dense.DrawBeamPlan(), 0xFF00, kAlongY), 0);
     EXPECT_NE(FindText(DrawnTexts(*dense.DrawBeamPlan()), "2544x1"), nullptr);
     dense.SetValue({"N3钢筋间距=2"});
-    EXPECT_EQ(vertical(*dense.DrawBeamPlan()), 2 * 631);
-    auto horizontal = [](const glBlock& b) {
-        int n = 0;
-        for (const auto& el : *b.ElementS())
-            if (auto l = dynamic_cast<const glLine*>(el.entity.get()); l && l->lColor == 0xFF00 && std::fabs(l->sPtY() - l->ePtY()) < 1e-9)
-                ++n;
-        return n;
-    };
+    EXPECT_EQ(CountLines(*dense.DrawBeamPlan(), 0xFF00, kAlongY), 2 * 631);
     RebTieBeam fine; // a run of a thousand N1 bars is drawn, one more is not
     fine.SetValue({"钢筋保护层厚=1", "N1钢筋间距=0.1", "系梁宽度=104.95"});
-    EXPECT_EQ(horizontal(*fine.DrawBeamPlan()), 2 * 1001);
+    EXPECT_EQ(CountLines(*fine.DrawBeamPlan(), 0xFF00, kAlongX), 2 * 1001);
     fine.SetValue({"系梁宽度=105.05"});
-    EXPECT_EQ(horizontal(*fine.DrawBeamPlan()), 2 * 1);
+    EXPECT_EQ(CountLines(*fine.DrawBeamPlan(), 0xFF00, kAlongX), 2 * 1);
     // Counts are not cut to 32 bits.
     RebTieBeam d;
     d.SetValue({"N1钢筋间距=1e-300"});
@@ -644,13 +636,8 @@ TEST(RebTieBeam, TheSheet)
 {
     RebTieBeam d;
     const glBlockPtr sheet = d.Draw();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
+    ExpectOneA3Sheet(*sheet, QStringLiteral("桩基系梁钢筋图"));
     const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("桩基系梁钢筋图")});
     struct Title {
         const char* text;
         double x, y;
@@ -664,7 +651,7 @@ TEST(RebTieBeam, TheSheet)
     }
     // Section 1-1's concrete at 1:50 about (305, 230).
     bool concrete = false;
-    for (const glPLine* p : PLines(*sheet))
+    for (const glPLine* p : EntitiesOf<glPLine>(*sheet))
         if (p->lColor == 0xFFFFFF && p->VertexCount() == 4) {
             const Scope e = const_cast<glPLine*>(p)->GetScope();
             concrete = concrete || (std::fabs(e[0] - 297) < 1e-9 && std::fabs(e[3] - 313) < 1e-9 &&
@@ -672,11 +659,9 @@ TEST(RebTieBeam, TheSheet)
         }
     EXPECT_TRUE(concrete);
     // The schedule centred on x = 325 from y = 135 down.
-    const glTable* table = nullptr;
-    for (const auto& el : *sheet->ElementS())
-        if (auto t = dynamic_cast<const glTable*>(el.entity.get()))
-            table = t;
-    ASSERT_NE(table, nullptr);
+    const auto tables = EntitiesOf<glTable>(*sheet);
+    ASSERT_EQ(tables.size(), 1u);
+    const glTable* table = tables[0];
     EXPECT_NEAR(table->insPtX, 325 - 51, 1e-9);
     EXPECT_NEAR(table->insPtY, 135, 1e-9);
     // The notes.
@@ -717,11 +702,9 @@ TEST(RebTieBeam, TheOverview)
         EXPECT_NEAR(t->x, at.first, 1e-12) << text;
         EXPECT_NEAR(t->y, at.second, 1e-12) << text;
     }
-    const glTable* table = nullptr;
-    for (const auto& el : *b->ElementS())
-        if (auto t = dynamic_cast<const glTable*>(el.entity.get()))
-            table = t;
-    ASSERT_NE(table, nullptr);
+    const auto tables = EntitiesOf<glTable>(*b);
+    ASSERT_EQ(tables.size(), 1u);
+    const glTable* table = tables[0];
     EXPECT_EQ(table->Cell(0, 0)->Text, QStringLiteral("体积配筋率　"));
     EXPECT_EQ(table->Cell(0, 1)->Text, QStringLiteral("100.78Kg/m3"));
     EXPECT_EQ(table->Title, QStringLiteral("系梁配筋信息"));

@@ -93,7 +93,7 @@ inline const DrawnText* FindText(const std::vector<DrawnText>& texts, const QStr
     return it == texts.end() ? nullptr : &*it;
 }
 
-// The entities of one class in a block, in drawing order.
+// The entities of one class in a block, in drawing order; the block keeps them alive.
 template <class T>
 std::vector<const T*> EntitiesOf(const glBlock& b)
 {
@@ -112,6 +112,13 @@ inline void ExpectA3Extent(glBlock& sheet)
     EXPECT_NEAR(s[1], 0, 1e-9);
     EXPECT_NEAR(s[3], 420, 1e-9);
     EXPECT_NEAR(s[4], 297, 1e-9);
+}
+
+// A drawing that is one A3 sheet at the origin, titled `name` in its frame.
+inline void ExpectOneA3Sheet(glBlock& sheet, const QString& name)
+{
+    ExpectA3Extent(sheet);
+    EXPECT_EQ(TextsOf(DrawnTexts(sheet), "glFrameA3"), QStringList{name});
 }
 
 // Two point lists equal within `tolerance`, value by value.
