@@ -30,7 +30,7 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest);
 // A run of more bars, dots or stirrups than this is not drawn one by one: a tiny spacing or a
 // huge member would keep the drawing busy without showing anything one could tell apart. Real
 // members have a few hundred at most; a sheet of several runs this long still draws in a frame.
-constexpr double kMostDrawnInRun = 1000;
+constexpr double kMostDrawnInRun = 500;
 inline bool DrawnRun(double count) { return count <= kMostDrawnInRun; }
 
 // The number a schedule cell holds: at most 15 significant digits; "" for a value that

@@ -616,15 +616,15 @@ TEST(RebTieBeam, TinySpacingsAndHugeSizesDrawInTime)
     // Runs too long to tell apart are left out; their chains still say what they hold. Square
     // columns of negative width leave a long beam in the drawn length.
     RebTieBeam dense;
-    dense.SetValue({"桥墩类型=1", "桥墩横向宽=-2000", "N3钢筋间距=1"});
+    dense.SetValue({"桥墩类型=1", "桥墩横向宽=-2000", "N3钢筋间距=2"});
     EXPECT_EQ(CountLines(*dense.DrawBeamPlan(), 0xFF00, kAlongY), 0);
-    EXPECT_NE(FindText(DrawnTexts(*dense.DrawBeamPlan()), "2544x1"), nullptr);
-    dense.SetValue({"N3钢筋间距=2"});
-    EXPECT_EQ(CountLines(*dense.DrawBeamPlan(), 0xFF00, kAlongY), 2 * 631);
-    RebTieBeam fine; // a run of a thousand N1 bars is drawn, one more is not
-    fine.SetValue({"钢筋保护层厚=1", "N1钢筋间距=0.1", "系梁宽度=104.95"});
-    EXPECT_EQ(CountLines(*fine.DrawBeamPlan(), 0xFF00, kAlongX), 2 * 1001);
-    fine.SetValue({"系梁宽度=105.05"});
+    EXPECT_NE(FindText(DrawnTexts(*dense.DrawBeamPlan()), "1272x2"), nullptr);
+    dense.SetValue({"N3钢筋间距=3"});
+    EXPECT_EQ(CountLines(*dense.DrawBeamPlan(), 0xFF00, kAlongY), 2 * 421);
+    RebTieBeam fine; // a run of 500 N1 bars is drawn, one more is not
+    fine.SetValue({"钢筋保护层厚=1", "N1钢筋间距=0.1", "系梁宽度=54.95"});
+    EXPECT_EQ(CountLines(*fine.DrawBeamPlan(), 0xFF00, kAlongX), 2 * 501);
+    fine.SetValue({"系梁宽度=55.05"});
     EXPECT_EQ(CountLines(*fine.DrawBeamPlan(), 0xFF00, kAlongX), 2 * 1);
     // Counts are not cut to 32 bits.
     RebTieBeam d;
