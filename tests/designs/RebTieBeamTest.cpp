@@ -424,7 +424,7 @@ TEST(RebTieBeam, SquareColumnsAndTheirChamfers)
         d.SetValue({"桥墩类型=1", QStringLiteral("墩身倒角形式=%1").arg(c.chamfer)});
         const glBlockPtr plan = d.DrawBeamPlan();
         const glPLine* outline = nullptr;
-        for (const glPLine* p : EntitiesOf<glPLine>(*plan))
+        for (const glPLine* p : Polylines(*plan))
             if (p->LType == 0 && p->lColor == 0xFFFFFF && !outline)
                 outline = p;
         if (c.vertices == 0) {
@@ -636,8 +636,9 @@ TEST(RebTieBeam, TheSheet)
 {
     RebTieBeam d;
     const glBlockPtr sheet = d.Draw();
-    ExpectOneA3Sheet(*sheet, QStringLiteral("桩基系梁钢筋图"));
+    ExpectA3Extent(*sheet);
     const auto texts = DrawnTexts(*sheet);
+    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("桩基系梁钢筋图")});
     struct Title {
         const char* text;
         double x, y;
@@ -651,7 +652,7 @@ TEST(RebTieBeam, TheSheet)
     }
     // Section 1-1's concrete at 1:50 about (305, 230).
     bool concrete = false;
-    for (const glPLine* p : EntitiesOf<glPLine>(*sheet))
+    for (const glPLine* p : Polylines(*sheet))
         if (p->lColor == 0xFFFFFF && p->VertexCount() == 4) {
             const Scope e = const_cast<glPLine*>(p)->GetScope();
             concrete = concrete || (std::fabs(e[0] - 297) < 1e-9 && std::fabs(e[3] - 313) < 1e-9 &&

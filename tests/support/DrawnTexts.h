@@ -93,6 +93,14 @@ inline const DrawnText* FindText(const std::vector<DrawnText>& texts, const QStr
     return it == texts.end() ? nullptr : &*it;
 }
 
+// Two point lists equal within `tolerance`, value by value.
+inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-9)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << "at " << i;
+}
+
 // The entities of one class in a block, in drawing order; the block keeps them alive.
 template <class T>
 std::vector<const T*> EntitiesOf(const glBlock& b)
