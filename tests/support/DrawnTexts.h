@@ -122,20 +122,5 @@ inline void ExpectA3Extent(glBlock& sheet)
     EXPECT_NEAR(s[4], 297, 1e-9);
 }
 
-// A drawing that is one A3 sheet at the origin, titled `name` in its frame.
-inline void ExpectOneA3Sheet(glBlock& sheet, const QString& name)
-{
-    ExpectA3Extent(sheet);
-    EXPECT_EQ(TextsOf(DrawnTexts(sheet), "glFrameA3"), QStringList{name});
-}
-
-// Two point lists equal within `tolerance`, value by value.
-inline void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance = 1e-9)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "at " << i;
-}
-
 // The polylines of a block, in drawing order.
 inline std::vector<const glPLine*> Polylines(const glBlock& b) { return EntitiesOf<glPLine>(b); }
