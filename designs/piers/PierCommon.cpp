@@ -1,5 +1,7 @@
 #include "PierCommon.h"
 
+#include "Notify.h"
+
 #include "ModGraphics.h"
 #include "Numbers.h"
 
@@ -62,6 +64,15 @@ ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
             recompute();
     };
     return row;
+}
+
+void CheckSpacingAgainstCap(double capWidth, double column, double leftCantilever, double rightCantilever,
+                            double spacingSum)
+{
+    const double needed = capWidth - column - leftCantilever - rightCantilever - 0.3;
+    if (std::fabs(needed - spacingSum) > 0.001)
+        Notify::Message(QStringLiteral("独柱墩时输入0，其他情况间距和为：") + Numbers::ToText(Numbers::Round(needed, 3) * 100),
+                        QStringLiteral("柱式墩设计"));
 }
 
 double PileCapWidth(int32_t rows, double spacing, double D) { return (double(rows) - 1) * spacing + D + 1; }

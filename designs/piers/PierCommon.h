@@ -38,6 +38,13 @@ ValueTable::Row Skew(SubInfo& info);
 // was taken or refused.
 ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute);
 
+// ---- The column spacing against the cap beam ----
+// The spacing sum a cap beam leaves for its columns: the cap less one column, both cantilevers and
+// 0.3. When the new list's sum lies more than 0.001 from it, the engineer is told (title
+// "柱式墩设计") the sum in centimetres the cap needs; the list stays as entered.
+void CheckSpacingAgainstCap(double capWidth, double column, double leftCantilever, double rightCantilever,
+                            double spacingSum);
+
 // ---- Pile cap sizes ----
 // Across or along: the outer piles' distance, one pile and half a metre beyond each.
 double PileCapWidth(int32_t rows, double spacing, double D);

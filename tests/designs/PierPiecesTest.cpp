@@ -2,6 +2,7 @@
 // value rows, the body outline in plan and the foot of the side view.
 #include "DrawnTexts.h"
 #include "KeyHash.h"
+#include "NotifierScope.h"
 #include "PierCommon.h"
 #include "SpacingList.h"
 #include "SubViews.h"
@@ -466,4 +467,29 @@ TEST(SubViews, SignedPlanSkewAndCentimetreTexts)
     EXPECT_EQ(SubViews::ForPlan(info, true).Signed(info), -70);
     EXPECT_EQ(SubViews::Cm(0.95), "95");
     EXPECT_EQ(SubViews::CmTenth(0.12345), "12.3");
+}
+
+TEST(PierCommon, ASpacingListThatDoesNotFitTheCapIsReported)
+{
+    struct Case {
+        double column, sum;
+        QStringList messages;
+    } cases[] = {
+        {1.3, 8.4, {}},                                                      // 13 - 1.3 - 1.5 - 1.5 - 0.3
+        {1.3, 8.4005, {}},                                                   // within 0.001
+        {1.3, 8.5, {QStringLiteral("独柱墩时输入0，其他情况间距和为：840")}},
+        {1.3, 0, {QStringLiteral("独柱墩时输入0，其他情况间距和为：840")}},  // one column with a cap
+        {1.2, 8.0, {QStringLiteral("独柱墩时输入0，其他情况间距和为：850")}},
+    };
+    for (const Case& c : cases) {
+        QStringList messages, titles;
+        const NotifierScope notify([&](const QString& text, const QString& title) {
+            messages << text;
+            titles << title;
+        });
+        PierCommon::CheckSpacingAgainstCap(13, c.column, 1.5, 1.5, c.sum);
+        EXPECT_EQ(messages, c.messages) << c.sum;
+        for (const QString& t : titles)
+            EXPECT_EQ(t, QStringLiteral("柱式墩设计"));
+    }
 }
