@@ -25,12 +25,12 @@ ElevationSkew ForElevation(const SubInfo& info, bool drawStr)
     return {a, e, drawStr && a != 0 ? kSkewSuffix : QString()};
 }
 
-PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit)
+PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit, double shearPi)
 {
     double a = 90 - info.Angle;
     if (a > limit)
         a = limit;
-    double t = std::tan((info.LorR > 0 ? -a : a) * Geo::PI / 180);
+    double t = std::tan((info.LorR > 0 ? -a : a) * shearPi / 180);
     if (!drawInStructure && info.AbutSE > 0)
         t = -t;
     return {a, Cos(a), t, a != 0 ? kSkewSuffix : QString()};
@@ -70,5 +70,9 @@ void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift)
 QString Cm(double metres) { return Numbers::ToText(metres * 100); }
 
 QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
+bool SlopeToTheRight(const SubInfo& info)
+{
+    return (info.LorR > 0 && info.hSupRight < 0) || (!(info.LorR > 0) && info.hSupLeft > 0);
+}
 
 } // namespace SubViews

@@ -1,6 +1,7 @@
 #pragma once
 // What every pier and abutment view repeats: the skew factors of an elevation and of a sheared
 // plan, the road centre line with its upright caption, and the ground line with its two marks.
+#include "Geo.h"
 #include "SubInfo.h"
 #include "SubStr.h"
 #include "glBlock.h"
@@ -30,7 +31,8 @@ struct PlanShear {
     // support. The pier plans hand it to the cap beam, which shears by its own tangent.
     double Signed(const SubInfo& info) const { return info.LorR > 0 ? -a : a; }
 };
-PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit = 70);
+// The shear's tangent takes its degrees to radians with shearPi (a design may use the full double).
+PlanShear ForPlan(const SubInfo& info, bool drawInStructure, double limit = 70, double shearPi = Geo::PI);
 
 // The road centre line, a red centre line at x from yTop down to yBottom, and its name "路线中心线"
 // written downwards one character at a time from (x + 0.1, captionTop), 0.8 apart.
@@ -44,5 +46,8 @@ void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift = 0);
 // A length in metres as the dimension texts write it in centimetres, and rounded to a tenth first.
 QString Cm(double metres);
 QString CmTenth(double metres);
+// Whether the cross-slope mark on a cap or body top points right: the far side of a right-hand
+// support falling, or the near side of a left-hand one rising.
+bool SlopeToTheRight(const SubInfo& info);
 
 } // namespace SubViews

@@ -13,6 +13,8 @@ namespace {
 const std::map<int32_t, QString> kPictures = {
     {401, QStringLiteral("column-abutment-sheet.png")},
     {404, QStringLiteral("thin-wall-abutment-sheet.png")},
+    {402, QStringLiteral("rib-abutment-sheet.png")},
+    {403, QStringLiteral("seat-plate-abutment-sheet.png")},
     {405, QStringLiteral("buttress-abutment-sheet.png")},
     {406, QStringLiteral("u-abutment-sheet.png")},
     {303, QStringLiteral("plate-pier-sheet.png")},

@@ -1,0 +1,125 @@
+#include "SeatPlateAbutment.h"
+
+#include "AbutmentRows.h"
+#include "GeneralSheet.h"
+#include "PileLevels.h"
+
+namespace {
+
+using Convert = ValueTable::Convert;
+using Read = ValueTable::Read;
+using Unit = ValueTable::Unit;
+
+// The lowest body height the levels may leave.
+constexpr double kLowestBody = 3.0;
+
+// The grid's lists: 0 the full one, 4 all but its last line; 1 to 3 shorter lists nothing asks for.
+// The pile spacing is a text row (its label ends in "$"), so the grid lets a spacing list through.
+std::map<int32_t, QStringList> ParamLists()
+{
+    const QStringList full = {
+        QStringLiteral("&耳背墙(cm)&耳墙长=耳墙长=10"),
+        QStringLiteral("背墙厚=背墙厚=20"),
+        QStringLiteral("背墙高=背墙高=21"),
+        QStringLiteral("挡块宽=挡块宽=11"),
+        QStringLiteral("挡块高=挡块高=5"),
+        QStringLiteral("挡块间距=挡块间距"),
+        QStringLiteral("支座系统高=支座高=4"),
+        QStringLiteral("支撑中心线位置=支撑中心线位置=16"),
+        QStringLiteral("&台身(cm)&台身长=台身长"),
+        QStringLiteral("台身高=台身高=6"),
+        QStringLiteral("台身厚=台身厚=7"),
+        QStringLiteral("承台高=承台高=9"),
+        QStringLiteral("&基础(cm)&桩基直径=桩基直径=2"),
+        QStringLiteral("桩根数=桩根数=15"),
+        QStringLiteral("桩间距$=桩间距=1"),
+        QStringLiteral("桩纵向间距=桩纵向间距=3"),
+        QStringLiteral("&构造参数&斜交角度=斜交角度"),
+    };
+    return {
+        {0, full},
+        {1,
+         {QStringLiteral("&桥台立面(cm)&耳墙长=耳墙长=10"), QStringLiteral("背墙厚=背墙厚=20"),
+          QStringLiteral("支座系统高=支座高=4"), QStringLiteral("台身高=台身高=6"), QStringLiteral("台身厚=台身厚=7"),
+          QStringLiteral("承台高=承台高=9"), QStringLiteral("桩基直径=桩基直径=2"),
+          QStringLiteral("桩纵向间距=桩纵向间距=3")}},
+        {2,
+         {QStringLiteral("&耳背墙(cm)&耳墙长=耳墙长=10"), QStringLiteral("背墙厚=背墙厚=20"),
+          QStringLiteral("挡块宽=挡块宽=11"), QStringLiteral("挡块高=挡块高=5"), QStringLiteral("支座系统高=支座高=4"),
+          QStringLiteral("支撑中心线位置=支撑中心线位置=16"), QStringLiteral("&台身(cm)&台身高=台身高=6"),
+          QStringLiteral("台身厚=台身厚=7"), QStringLiteral("承台高=承台高=9"),
+          QStringLiteral("&基础(cm)&桩基直径=桩基直径=2"), QStringLiteral("桩根数=桩根数=15"),
+          QStringLiteral("桩间距$=桩间距=1"), QStringLiteral("桩纵向间距=桩纵向间距=3")}},
+        {3,
+         {QStringLiteral("绘图比例=绘图比例=1"),
+          QStringLiteral("支撑中心线位置=支撑中心线位置=21=支撑中心线位置")}},
+        {4, full.mid(0, full.size() - 1)},
+    };
+}
+
+} // namespace
+
+SeatPlateAbutment::SeatPlateAbutment() : m_table({ValueTable::Lookup::UpperText})
+{
+    // Rows in GetValue's order. Every value must read whole as a number (only the back wall
+    // height takes the number its text begins with); one that does not leaves its field as it
+    // was, so a spacing list such as 350+350 keeps the spacing. What follows an entry still
+    // happens: the body length clears the overhang, the body height moves the piles.
+    const Convert length = Convert::Length(Read::Strict, Unit::OverHundred);
+    Convert plain;
+    plain.read = Read::Strict;
+    m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
+    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, Read::StrictWhole)));
+    m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
+    ValueTable::Row body = ValueTable::Length(QStringLiteral("台身高"), m_台身高, length);
+    body.then = PileLevels::MoveTopOnAdjust(m_info, [this] { return PileCapUnderside(); }, true);
+    m_table.Add(std::move(body));
+    m_table.Add(ValueTable::Length(QStringLiteral("台身厚"), m_台身厚, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("桩纵向间距"), m_桩纵向间距, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("承台高"), m_承台高, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("耳墙长"), m_耳墙长, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
+    m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
+    m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, plain));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle(Read::Strict)));
+    m_table.Add(AbutmentRows::CapLength(QStringLiteral("台身长"), m_info, Convert::Length(Read::Strict), true));
+    m_table.Add(AbutmentRows::KeySpacing(m_info, Convert::Length(Read::Strict)));
+    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading)));
+    m_table.SetParamLists(ParamLists());
+}
+
+double SeatPlateAbutment::PileCapUnderside() const
+{
+    return m_info->ElevaPier - m_支座高 - m_台身高 - m_承台高;
+}
+
+void SeatPlateAbutment::AutoAdjust(int32_t)
+{
+    m_台身高 = PileLevels::HeightFromLevels(m_info->ElevaPier - m_支座高 - m_承台高 - m_info->ElevaPileTop,
+                                          kLowestBody);
+}
+
+void SeatPlateAbutment::setPileTopLevel(double level)
+{
+    PileLevels::MoveTop(*m_info, level);
+    AutoAdjust();
+}
+
+QStringList SeatPlateAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
+
+QStringList SeatPlateAbutment::GetValue() { return m_table.GetValue(); }
+
+void SeatPlateAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
+
+SubStrPtr SeatPlateAbutment::Clone() { return CloneDesign(*this); }
+
+glBlockPtr SeatPlateAbutment::DrawStructure(const GroundPoints& PtsDMX, const QString& ApplyPileNO)
+{
+    static const SheetLayout layout = SheetLayout::Abutment(
+        QStringLiteral("座板台一般构造图"), 260, SheetLayout::PlanTitle::AboveUnplacedPlan, 75);
+    return GeneralSheet::Draw(layout, {*this, [this] { return DrawSideView(); }, m_绘图比例, m_支座高, *m_info},
+                              PtsDMX, ApplyPileNO);
+}
