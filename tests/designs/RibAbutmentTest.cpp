@@ -432,9 +432,12 @@ TEST(RibAbutment, EveryPickKeyOpensItsRow)
             }
     EXPECT_GT(picked, 10);
     // The side view's one key that names no row.
-    for (const auto& el : *d.DrawSideView()->ElementS())
-        if (el.entity->Pitch() > 0)
+    const glBlockPtr side = d.DrawSideView();
+    for (const auto& el : *side->ElementS()) {
+        if (el.entity->Pitch() > 0) {
             EXPECT_EQ(grid.FindPickKey(el.entity->Pitch()) >= 0, el.entity->Pitch() != 13) << el.entity->Pitch();
+        }
+    }
     // 21 is shared: it opens the back wall height, the first row that has it.
     EXPECT_EQ(grid.Rows[grid.FindPickKey(21)].Key, QStringLiteral("背墙高"));
 }

@@ -362,8 +362,8 @@ TEST(SeatPlateAbutment, PlanVariants)
     {   // A skew angle of 10 is drawn as a deviation of 70 degrees.
         SeatPlateAbutment d;
         d.SetValue({"斜交角度=10"});
-        const auto* first = dynamic_cast<const glDimLinear*>(d.DrawPLAN(true, true, 0xFFFF00)->Item(2).get());
-        EXPECT_EQ(first->TwistAngle(), 70);
+        const glBlockPtr p = d.DrawPLAN(true, true, 0xFFFF00);
+        EXPECT_EQ(dynamic_cast<const glDimLinear*>(p->Item(2).get())->TwistAngle(), 70);
     }
     {   // No pile: drawn as one, and one stays. Its pads run straight on both sides; no strip.
         SeatPlateAbutment d;
