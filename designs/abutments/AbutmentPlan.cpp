@@ -1,16 +1,12 @@
 #include "AbutmentPlan.h"
 
-#include "Numbers.h"
+#include "ViewStyle.h"
 
 #include <vector>
 
 namespace AbutmentPlan {
 
-namespace {
-
-QString Cm(double metres) { return Numbers::ToText(metres * 100); }
-
-} // namespace
+using ViewStyle::Cm;
 
 void Sheared::Line(double u1, double Y1, double u2, double Y2) const
 {

@@ -5,16 +5,15 @@
 #include "ModGraphics.h"
 #include "Numbers.h"
 #include "SubViews.h"
+#include "ViewStyle.h"
 
 namespace {
 
-constexpr int32_t kCyan = 0xFFFF00;
-constexpr int32_t kRed = 255;
-constexpr int32_t kGrey = 0x808080;
-
-// A length in centimetres as the dimension texts write it, and rounded to a tenth.
-QString Cm(double metres) { return Numbers::ToText(metres * 100); }
-QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
+using ViewStyle::Cm;
+using ViewStyle::CmTenth;
+using ViewStyle::kCyan;
+using ViewStyle::kGrey;
+using ViewStyle::kRed;
 
 } // namespace
 
@@ -64,8 +63,7 @@ glBlockPtr ColumnAbutment::DrawHDM(const GroundPoints& PtsDMX, bool DimPileLengt
         b->AddDimLinear(left, T, left, T - 0.1, 8, QStringLiteral("10"));
         b->AddDimLinear(left, T - 0.1, left, -hs, 8, CmTenth(T - 0.1 + hs));
         b->AddDimLinear(left, -hs, left, P, 8, Cm(Hc), 6);
-        const bool right = (in.LorR > 0 && in.hSupRight < 0) || (!(in.LorR > 0) && in.hSupLeft > 0);
-        b->AddDimPo(0, -hs + 0.1, QStringLiteral("i%"), right);
+        b->AddDimPo(0, -hs + 0.1, QStringLiteral("i%"), SubViews::SlopeToTheRight(in));
     } else {
         b->AddDimLinear(-W / 2 + 0.5, -hs, -W / 2 + 0.5, P, 8, Cm(Hc), 6);
     }

@@ -1,7 +1,6 @@
 #include "RibAbutment.h"
 
 #include "AbutmentRows.h"
-#include "GeneralSheet.h"
 #include "PileLevels.h"
 
 namespace {
@@ -73,7 +72,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-RibAbutment::RibAbutment() : m_table({ValueTable::Lookup::UpperText})
+RibAbutment::RibAbutment() : PiledAbutment(QStringLiteral("肋式台一般构造图"), 5.0)
 {
     // Rows in GetValue's order. Every value must read whole as a number (only the back wall
     // height takes the number its text begins with): a template entry that does not is skipped
@@ -119,24 +118,4 @@ void RibAbutment::AutoAdjust(int32_t)
         m_info->ElevaPier - m_支座高 - m_台帽高 - m_承台高 - m_info->ElevaPileTop, kLowestRib);
 }
 
-void RibAbutment::setPileTopLevel(double level)
-{
-    PileLevels::MoveTop(*m_info, level);
-    AutoAdjust();
-}
-
-QStringList RibAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RibAbutment::GetValue() { return m_table.GetValue(); }
-
-void RibAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
-
 SubStrPtr RibAbutment::Clone() { return CloneDesign(*this); }
-
-glBlockPtr RibAbutment::DrawStructure(const GroundPoints& PtsDMX, const QString& ApplyPileNO)
-{
-    static const SheetLayout layout = SheetLayout::Abutment(
-        QStringLiteral("肋式台一般构造图"), 260, SheetLayout::PlanTitle::AboveUnplacedPlan, 75);
-    return GeneralSheet::Draw(layout, {*this, [this] { return DrawSideView(); }, m_绘图比例, m_支座高, *m_info},
-                              PtsDMX, ApplyPileNO);
-}

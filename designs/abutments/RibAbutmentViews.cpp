@@ -9,19 +9,18 @@
 #include "ModGraphics.h"
 #include "Numbers.h"
 #include "SubViews.h"
+#include "ViewStyle.h"
 
 namespace {
 
-constexpr int32_t kCyan = 0xFFFF00;
-constexpr int32_t kRed = 255;
-constexpr int32_t kGrey = 0x808080;
+using ViewStyle::Cm;
+using ViewStyle::CmTenth;
+using ViewStyle::kCyan;
+using ViewStyle::kGrey;
+using ViewStyle::kRed;
 
 // The drawn rib height, and the drawn pile length in the side view and on the sheet.
 constexpr double kRib = 3.5;
-
-// A length in centimetres as the dimension texts write it, and rounded to a tenth.
-QString Cm(double metres) { return Numbers::ToText(metres * 100); }
-QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "SeatPlateAbutment.h"
 
 #include "AbutmentRows.h"
-#include "GeneralSheet.h"
 #include "PileLevels.h"
 
 namespace {
@@ -59,7 +58,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-SeatPlateAbutment::SeatPlateAbutment() : m_table({ValueTable::Lookup::UpperText})
+SeatPlateAbutment::SeatPlateAbutment() : PiledAbutment(QStringLiteral("座板台一般构造图"), 7.0)
 {
     // Rows in GetValue's order. Every value must read whole as a number (only the back wall
     // height takes the number its text begins with); one that does not leaves its field as it
@@ -102,24 +101,4 @@ void SeatPlateAbutment::AutoAdjust(int32_t)
                                           kLowestBody);
 }
 
-void SeatPlateAbutment::setPileTopLevel(double level)
-{
-    PileLevels::MoveTop(*m_info, level);
-    AutoAdjust();
-}
-
-QStringList SeatPlateAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList SeatPlateAbutment::GetValue() { return m_table.GetValue(); }
-
-void SeatPlateAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
-
 SubStrPtr SeatPlateAbutment::Clone() { return CloneDesign(*this); }
-
-glBlockPtr SeatPlateAbutment::DrawStructure(const GroundPoints& PtsDMX, const QString& ApplyPileNO)
-{
-    static const SheetLayout layout = SheetLayout::Abutment(
-        QStringLiteral("座板台一般构造图"), 260, SheetLayout::PlanTitle::AboveUnplacedPlan, 75);
-    return GeneralSheet::Draw(layout, {*this, [this] { return DrawSideView(); }, m_绘图比例, m_支座高, *m_info},
-                              PtsDMX, ApplyPileNO);
-}

@@ -8,24 +8,23 @@
 #include "ModGraphics.h"
 #include "Numbers.h"
 #include "SubViews.h"
+#include "ViewStyle.h"
 
 #include <numbers>
 
 namespace {
 
-constexpr int32_t kCyan = 0xFFFF00;
-constexpr int32_t kRed = 255;
-constexpr int32_t kGrey = 0x808080;
+using ViewStyle::Cm;
+using ViewStyle::CmTenth;
+using ViewStyle::kCyan;
+using ViewStyle::kGrey;
+using ViewStyle::kRed;
 
 // The drawn body height, and the drawn pile length of the side view and the sheet's elevation.
 constexpr double kBody = 2.0;
 constexpr double kPile = 5.0;
 // The pile cap's strip between the pads runs 1 m either side of the body's centre.
 constexpr double kStrip = 1.0;
-
-// A length in centimetres as the dimension texts write it, and rounded to a tenth.
-QString Cm(double metres) { return Numbers::ToText(metres * 100); }
-QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
 
 } // namespace
 

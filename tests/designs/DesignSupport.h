@@ -66,3 +66,41 @@ inline bool WholeExtents(glBlock& b, QString* why)
 }
 
 inline std::string CodeName(const ::testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); }
+
+// The value of `key` in a design's value list; "(none)" when the list has no such entry.
+inline QString ValueOf(SubStr& d, const QString& key)
+{
+    for (const QString& entry : d.GetValue())
+        if (entry.startsWith(key + '='))
+            return entry.mid(key.size() + 1);
+    return QStringLiteral("(none)");
+}
+
+// Entries applied with adjusting to a new design, and what one key's value reads afterwards.
+struct EntryCase {
+    QStringList entries;
+    const char* key;
+    const char* expected;
+};
+
+template <class Design>
+void ExpectEntries(const std::vector<EntryCase>& cases)
+{
+    for (const EntryCase& c : cases) {
+        Design d;
+        d.SetValue(c.entries, true);
+        EXPECT_EQ(ValueOf(d, QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
+            << c.entries.join(",").toStdString() << " -> " << c.key;
+    }
+}
+
+// The pick keys above 0 that the blocks' entities carry, in drawing order.
+inline std::vector<int32_t> PickKeysIn(const std::vector<glBlockPtr>& blocks)
+{
+    std::vector<int32_t> keys;
+    for (const glBlockPtr& b : blocks)
+        for (const auto& el : *b->ElementS())
+            if (el.entity->Pitch() > 0)
+                keys.push_back(el.entity->Pitch());
+    return keys;
+}

@@ -1,5 +1,5 @@
 // The rib abutment (402): its grid lists, value entries, pile levels, three views and sheet, to the digit.
-#include "DrawnTexts.h"
+#include "AbutmentChecks.h"
 #include "DrawnShapes.h"
 #include "ParamLanguage.h"
 #include "ParamModel.h"
@@ -15,15 +15,6 @@ const QStringList kDefaults = {
     "承台高=150",     "桩纵向间距=350", "耳墙长=275",    "背墙厚=35",        "支撑中心线位置=45", "绘图比例=100",
     "斜交角度=90",    "台帽长=1200",    "挡块间距=1010", "背墙高=302",
 };
-
-// The value entry of `key` in the design's list.
-QString ValueOf(SubStr& d, const QString& key)
-{
-    for (const QString& entry : d.GetValue())
-        if (entry.startsWith(key + '='))
-            return entry.mid(key.size() + 1);
-    return QStringLiteral("(none)");
-}
 
 } // namespace
 
@@ -74,11 +65,7 @@ TEST(RibAbutment, ValuesAtCreationAndTheirOwnListBack)
 
 TEST(RibAbutment, EntriesAndWhatTheyStore)
 {
-    struct Case {
-        QStringList entries;
-        const char* key; // the value entry to look at afterwards
-        const char* expected;
-    } cases[] = {
+    ExpectEntries<RibAbutment>({
         {{"桩根数=2.5"}, "桩根数", "2"},
         {{"桩根数=3.5"}, "桩根数", "4"},
         {{"桩根数=0"}, "桩根数", "0"},                  // stored; the plan raises it
@@ -111,13 +98,7 @@ TEST(RibAbutment, EntriesAndWhatTheyStore)
         {{"斜交角度=0"}, "斜交角度", "90"},
         {{"斜交角度=180"}, "斜交角度", "90"},
         {{"斜交角度=179.5"}, "斜交角度", "179.5"},
-    };
-    for (const Case& c : cases) {
-        RibAbutment d;
-        d.SetValue(c.entries, true);
-        EXPECT_EQ(ValueOf(d, QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
-            << c.entries.join(",").toStdString() << " -> " << c.key;
-    }
+    });
 
     RibAbutment d;
     d.SetValue({"背墙高=400"});
@@ -142,28 +123,12 @@ TEST(RibAbutment, EntriesAndWhatTheyStore)
 
 TEST(RibAbutment, TheRibHeightAndThePileLevels)
 {
-    struct Case {
-        const char* entry;
-        bool adjust;
-        double top, length; // the pile top and length afterwards
-        const char* rib;
-    } cases[] = {
-        // The pile top moves to the pile cap's new underside, the tip stays at -26.32.
-        {"肋板高=500", true, 2.18, 28.5, "500"},
-        {"肋板高=500", false, 3.68, 30, "500"},
-        {"肋板高=abc", true, 3.68, 30, "350"}, // skipped whole
-        {"台帽高=150", true, 3.68, 30, "350"}, // no other key moves the piles
-    };
-    for (const Case& c : cases) {
-        RibAbutment d;
-        d.Info()->ElevaPier = 10;
-        d.Info()->ElevaPileTop = 3.68;
-        d.SetValue({QString::fromUtf8(c.entry)}, c.adjust);
-        EXPECT_NEAR(d.Info()->ElevaPileTop, c.top, 1e-12) << c.entry << c.adjust;
-        EXPECT_NEAR(d.Info()->PileLength, c.length, 1e-12) << c.entry << c.adjust;
-        EXPECT_NEAR(d.PileTipLevel(), c.top - c.length, 1e-12);
-        EXPECT_EQ(ValueOf(d, "肋板高"), QString::fromUtf8(c.rib));
-    }
+    // The pile top moves to the pile cap's new underside, the tip stays at -26.32.
+    ExpectPileMoves<RibAbutment>({{"肋板高=500", true, 2.18, 28.5, "500"},
+                                  {"肋板高=500", false, 3.68, 30, "500"},
+                                  {"肋板高=abc", true, 3.68, 30, "350"}, // skipped whole
+                                  {"台帽高=150", true, 3.68, 30, "350"}}, // no other key moves the piles
+                                 QStringLiteral("肋板高"), 10, 3.68);
 
     RibAbutment d; // levels 0: 0 - 0.12 - 1.2 - 1.5 - 0 is below the lowest rib
     d.AutoAdjust();
@@ -421,23 +386,15 @@ TEST(RibAbutment, EveryPickKeyOpensItsRow)
     RibAbutment d;
     ParamModel grid;
     grid.SetName(d.GetParam(0));
-    std::vector<glBlockPtr> views = {d.DrawHDM(std::nullopt, true, true, 0), d.DrawHDM(std::nullopt, true, false, 0),
-                                     d.DrawPLAN(true, true, 0xFFFF00), d.DrawPLAN(false, true, 0xFFFF00)};
-    int picked = 0;
-    for (const glBlockPtr& v : views)
-        for (const auto& el : *v->ElementS())
-            if (el.entity->Pitch() > 0) {
-                ++picked;
-                EXPECT_GE(grid.FindPickKey(el.entity->Pitch()), 0) << el.entity->Pitch();
-            }
-    EXPECT_GT(picked, 10);
+    const std::vector<int32_t> keys =
+        PickKeysIn({d.DrawHDM(std::nullopt, true, true, 0), d.DrawHDM(std::nullopt, true, false, 0),
+                    d.DrawPLAN(true, true, 0xFFFF00), d.DrawPLAN(false, true, 0xFFFF00)});
+    EXPECT_GT(keys.size(), 10u);
+    for (int32_t key : keys)
+        EXPECT_GE(grid.FindPickKey(key), 0) << key;
     // The side view's one key that names no row.
-    const glBlockPtr side = d.DrawSideView();
-    for (const auto& el : *side->ElementS()) {
-        if (el.entity->Pitch() > 0) {
-            EXPECT_EQ(grid.FindPickKey(el.entity->Pitch()) >= 0, el.entity->Pitch() != 13) << el.entity->Pitch();
-        }
-    }
+    for (int32_t key : PickKeysIn({d.DrawSideView()}))
+        EXPECT_EQ(grid.FindPickKey(key) >= 0, key != 13) << key;
     // 21 is shared: it opens the back wall height, the first row that has it.
     EXPECT_EQ(grid.Rows[grid.FindPickKey(21)].Key, QStringLiteral("背墙高"));
 }
@@ -445,24 +402,14 @@ TEST(RibAbutment, EveryPickKeyOpensItsRow)
 TEST(RibAbutment, TheSheet)
 {
     RibAbutment d;
-    const glBlockPtr sheet = d.DrawStructure();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("肋式台一般构造图")});
+    const auto texts = CheckedSheet(d, QStringLiteral("肋式台一般构造图"));
     // The elevation's reference on (155, 232): the first pile's mark 25 mm left of it, 13.2 below.
     EXPECT_NEAR(FindText(texts, "HB2")->x, 130, 1e-9);
     EXPECT_NEAR(FindText(texts, "HB2")->y, 218.8, 1e-9);
     // The side view's origin on (330, 232).
     EXPECT_NEAR(FindText(texts, QStringLiteral("支撑中心线"))->x, 330, 1e-9);
     EXPECT_NEAR(FindText(texts, QStringLiteral("支撑中心线"))->y2, 232 + 28, 1e-9);
-    QStringList titles = TextsOf(texts, "glCrossSectionName");
-    EXPECT_EQ(titles, (QStringList{"立 面", "平 面", "侧 面"}));
     EXPECT_NE(FindText(texts, QStringLiteral("6、桥台处支座系统高度按12cm设计,当实际支座高度与设计不符时,")), nullptr);
-    EXPECT_EQ(TextsOf(texts, "glText").size(), 9);
 
     RibAbutment skewed;
     skewed.SetValue({"斜交角度=60", "绘图比例=0"});

@@ -1,6 +1,6 @@
 // The seat-plate abutment (403): its grid lists, value entries, pile levels, three views and sheet, to the digit.
+#include "AbutmentChecks.h"
 #include "DrawnShapes.h"
-#include "DrawnTexts.h"
 #include "ParamLanguage.h"
 #include "ParamModel.h"
 #include "SeatPlateAbutment.h"
@@ -15,14 +15,6 @@ const QStringList kDefaults = {
     "台身高=150",  "台身厚=140", "桩纵向间距=350", "承台高=150",      "耳墙长=275",   "背墙厚=35",
     "支撑中心线位置=45", "绘图比例=100", "斜交角度=90", "台身长=1200", "挡块间距=1010", "背墙高=302",
 };
-
-QString ValueOf(SubStr& d, const QString& key)
-{
-    for (const QString& entry : d.GetValue())
-        if (entry.startsWith(key + '='))
-            return entry.mid(key.size() + 1);
-    return QStringLiteral("(none)");
-}
 
 constexpr double kPi = 3.14159265358979; // the designs' degrees to radians
 
@@ -68,11 +60,7 @@ TEST(SeatPlateAbutment, ValuesAtCreationAndTheirOwnListBack)
 
 TEST(SeatPlateAbutment, EntriesAndWhatTheyStore)
 {
-    struct Case {
-        QStringList entries;
-        const char* key;
-        const char* expected;
-    } cases[] = {
+    ExpectEntries<SeatPlateAbutment>({
         {{"桩根数=2.5"}, "桩根数", "2"},
         {{"桩根数=3.5"}, "桩根数", "4"},
         {{"桩根数=-1"}, "桩根数", "-1"},
@@ -97,13 +85,7 @@ TEST(SeatPlateAbutment, EntriesAndWhatTheyStore)
         {{"斜交角度=200"}, "斜交角度", "90"},
         {{"斜交角度=abc"}, "斜交角度", "90"},
         {{"斜交角度=60"}, "斜交角度", "60"},
-    };
-    for (const Case& c : cases) {
-        SeatPlateAbutment d;
-        d.SetValue(c.entries, true);
-        EXPECT_EQ(ValueOf(d, QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
-            << c.entries.join(",").toStdString() << " -> " << c.key;
-    }
+    });
 
     SeatPlateAbutment d;
     d.SetValue({"背墙高="}); // no number: 0 cm, the beam height what the pavement and bearings leave
@@ -120,24 +102,12 @@ TEST(SeatPlateAbutment, EntriesAndWhatTheyStore)
 
 TEST(SeatPlateAbutment, TheBodyHeightAndThePileLevels)
 {
-    struct Case {
-        const char* entry;
-        bool adjust;
-        double top, length;
-        const char* body;
-    } cases[] = {
-        {"台身高=200", true, -3.62, 26.38, "200"}, // the tip stays at -30
-        {"台身高=200", false, 0, 30, "200"},
-        {"台身高=abc", true, -3.12, 26.88, "150"}, // the height kept, the pile top still moved
-        {"承台高=200", true, 0, 30, "150"},
-    };
-    for (const Case& c : cases) {
-        SeatPlateAbutment d;
-        d.SetValue({QString::fromUtf8(c.entry)}, c.adjust);
-        EXPECT_NEAR(d.Info()->ElevaPileTop, c.top, 1e-12) << c.entry << c.adjust;
-        EXPECT_NEAR(d.Info()->PileLength, c.length, 1e-12) << c.entry << c.adjust;
-        EXPECT_EQ(ValueOf(d, "台身高"), QString::fromUtf8(c.body));
-    }
+    // On a new design: the tip stays at -30.
+    ExpectPileMoves<SeatPlateAbutment>({{"台身高=200", true, -3.62, 26.38, "200"},
+                                        {"台身高=200", false, 0, 30, "200"},
+                                        {"台身高=abc", true, -3.12, 26.88, "150"}, // kept, the pile top still moved
+                                        {"承台高=200", true, 0, 30, "150"}},
+                                       QStringLiteral("台身高"), 0, 0);
 
     struct Levels {
         double pier, pileTop;
@@ -408,31 +378,18 @@ TEST(SeatPlateAbutment, EveryPickKeyOpensItsRow)
     SeatPlateAbutment d;
     ParamModel grid;
     grid.SetName(d.GetParam(0));
-    const std::vector<glBlockPtr> views = {d.DrawHDM(std::nullopt, true, true, 0),
-                                           d.DrawHDM(std::nullopt, true, false, 0), d.DrawPLAN(true, true, 0xFFFF00),
-                                           d.DrawPLAN(false, true, 0xFFFF00), d.DrawSideView()};
-    int picked = 0;
-    for (const glBlockPtr& v : views)
-        for (const auto& el : *v->ElementS())
-            if (el.entity->Pitch() > 0) {
-                ++picked;
-                EXPECT_GE(grid.FindPickKey(el.entity->Pitch()), 0) << el.entity->Pitch();
-            }
-    EXPECT_GT(picked, 10);
+    const std::vector<int32_t> keys =
+        PickKeysIn({d.DrawHDM(std::nullopt, true, true, 0), d.DrawHDM(std::nullopt, true, false, 0),
+                    d.DrawPLAN(true, true, 0xFFFF00), d.DrawPLAN(false, true, 0xFFFF00), d.DrawSideView()});
+    EXPECT_GT(keys.size(), 10u);
+    for (int32_t key : keys)
+        EXPECT_GE(grid.FindPickKey(key), 0) << key;
 }
 
 TEST(SeatPlateAbutment, TheSheet)
 {
     SeatPlateAbutment d;
-    const glBlockPtr sheet = d.DrawStructure();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("座板台一般构造图")});
-    EXPECT_EQ(TextsOf(texts, "glCrossSectionName"), (QStringList{"立 面", "平 面", "侧 面"}));
+    const auto texts = CheckedSheet(d, QStringLiteral("座板台一般构造图"));
     // The elevation's reference on (155, 232): the pile cap's mark on the axis, 21.2 below.
     EXPECT_NEAR(FindText(texts, "HB")->x, 155, 1e-9);
     EXPECT_NEAR(FindText(texts, "HB")->y, 210.8, 1e-9);
@@ -441,6 +398,4 @@ TEST(SeatPlateAbutment, TheSheet)
     EXPECT_NEAR(FindText(texts, QStringLiteral("支撑中心线"))->y2, 260, 1e-9);
     // The plan's foot on y = 26: the approach slab's far end.
     EXPECT_NEAR(FindText(texts, "1000")->y2, 26, 1e-9);
-    EXPECT_EQ(TextsOf(texts, "glText").size(), 9);
-    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于桥台。")), nullptr);
 }
