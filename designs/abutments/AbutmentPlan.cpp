@@ -72,4 +72,17 @@ void DrawTop(const Sheared& p, const Top& c, bool sheet)
     }
 }
 
+void Place(glBlock& b, const SubViews::PlanShear& shear, const SubInfo& info, bool sheet, double depth,
+           double backWall)
+{
+    if (!sheet) {
+        const double d = depth * 0.5 - backWall - info.桥台偏距;
+        b.Change(0, 0, d * shear.t, d, 0, 1);
+    }
+    if (info.LorR > 0)
+        b.Mirror(0, 0, 0, 100, false);
+    if (!sheet && info.AbutSE > 0)
+        b.Mirror(0, 0, 100, 0, false);
+}
+
 } // namespace AbutmentPlan

@@ -44,4 +44,11 @@ struct Top {
 // wall - ear wall's end.
 void DrawTop(const Sheared& p, const Top& top, bool sheet);
 
+// Puts a finished plan where it goes. On the sheet it stays; drawn alone it moves along the bridge
+// by what lies between the bearings' line and the back wall's front face (`depth` deep, its back
+// wall `backWall` thick, less the abutment's offset), sheared along. A right-hand abutment is
+// mirrored across the bridge, and an abutment at the far end, drawn alone, along it.
+void Place(glBlock& b, const SubViews::PlanShear& shear, const SubInfo& info, bool sheet, double depth,
+           double backWall);
+
 } // namespace AbutmentPlan

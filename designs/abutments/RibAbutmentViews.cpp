@@ -3,9 +3,10 @@
 // dimensions carry the real values.
 #include "RibAbutment.h"
 
+#include "AbutmentElevation.h"
 #include "AbutmentPlan.h"
+#include "AbutmentSide.h"
 #include "GeneralSheet.h"
-#include "Geo.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
 #include "SubViews.h"
@@ -16,7 +17,6 @@ namespace {
 using ViewStyle::Cm;
 using ViewStyle::CmTenth;
 using ViewStyle::kCyan;
-using ViewStyle::kGrey;
 using ViewStyle::kRed;
 
 // The drawn rib height, and the drawn pile length in the side view and on the sheet.
@@ -31,7 +31,6 @@ glBlockPtr RibAbutment::DrawHDM(const GroundPoints& PtsDMX, bool DimPileLength, 
     const double W = in.WidthB, WS = in.WidthS;
     const double hb = m_支座高, hc = m_台帽高, hk = m_承台高, s = m_桩间距, D = m_桩基直径, tw = m_肋板横向宽;
     const int32_t n = m_桩根数;
-    const double T = in.hLayerHeightL + in.BeamHeightL;
     const double K = DrawStr ? kRib : 4.5; // the drawn pile length
     const double Y0 = -hb - hc, Y1 = Y0 - kRib, Y2 = Y1 - hk; // cap underside, pile cap top and underside
     const auto skew = SubViews::ForElevation(in, DrawStr);
@@ -49,28 +48,10 @@ glBlockPtr RibAbutment::DrawHDM(const GroundPoints& PtsDMX, bool DimPileLength, 
     }
     b->AddBlock(ModGraphics::DrawShearKeys(in, hb, m_挡块高, m_挡块宽, skew.a, DrawStr), true);
 
-    // The back wall between the ear walls stops 0.1 below the road; the 0.5 wide ear walls reach it.
-    const double innerL = (-W / 2 + 0.5) / e, innerR = (W / 2 - 0.5) / e;
-    b->AddLine(innerL, T, innerL, Y0, kCyan, 1, 2);
-    if (in.BridgeType > 0) {
-        b->AddLine(innerR, T, innerR, Y0, kCyan, 1, 2);
-        b->AddPLine({left, -hb, 0, left, T, 0, innerL, T, 0, innerL, T - 0.1, 0, innerR, T - 0.1, 0, innerR, T, 0,
-                     W / 2 / e, T, 0, W / 2 / e, -hb, 0},
-                    true, kCyan);
-    } else {
-        const double end = (W / 2 + WS - 0.01) / e;
-        b->AddPLine({left, -hb, 0, left, T, 0, innerL, T, 0, innerL, T - 0.1, 0, end, T - 0.1, 0, end, -hb, 0}, true,
-                    kCyan);
-    }
+    AbutmentElevation::DrawWalls(*b, in, e, hb, Y0);
 
     if (DrawStr) {
-        const double BH = in.BeamHeightL;
-        if (in.BridgeType != 0)
-            b->AddDimLinear(W / 2 / e, BH, left, BH, 8, CmTenth(W) + sfx);
-        else
-            b->AddDimLinear((W / 2 + WS - 0.01) / e, BH, left, BH, 8, CmTenth(W + WS - 0.01) + sfx);
-        b->AddDimLinear(left, T, left, T - 0.1, 8, QStringLiteral("10"));
-        b->AddDimLinear(left, T - 0.1, left, -hb, 8, CmTenth(T - 0.1 + hb));
+        AbutmentElevation::DrawWallChain(*b, in, e, sfx, hb);
         b->AddDimLinear(left, -hb, left, Y0, 8, Cm(hc), m_table.PickKey(QStringLiteral("台帽高")));
         b->AddDimLinear(left, Y1, left, Y2, 8, Cm(hk), m_table.PickKey(QStringLiteral("承台高")));
         b->AddDimPo(0, 0.1 - hb, QStringLiteral("i%"), SubViews::SlopeToTheRight(in));
@@ -197,14 +178,7 @@ glBlockPtr RibAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t lCo
         AbutmentPlan::DrawTop(p,
                               {W, xr0, in.BridgeType != 0, DL, kw, hw, bt, m_耳墙长, in.搭板长, !DrawInStructure, 0.6},
                               DrawInStructure);
-    if (!DrawInStructure) {
-        const double d = hw / 2 - bt - in.桥台偏距;
-        b->Change(0, 0, d * sh.t, d, 0, 1);
-    }
-    if (in.LorR > 0)
-        b->Mirror(0, 0, 0, 100, false);
-    if (!DrawInStructure && in.AbutSE > 0)
-        b->Mirror(0, 0, 100, 0, false);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, hw, bt);
     return b;
 }
 
@@ -219,23 +193,15 @@ glBlockPtr RibAbutment::DrawSideView()
     const double m = D / 2 + 0.5;
     auto pick = [this](const char* key) { return m_table.PickKey(QString::fromUtf8(key)); };
 
-    const double xc = -hw / 2 + bt + m_支撑中心线位置; // the bearing centre line
-    b->AddLine(xc, BH, xc, -hb - 0.5, kRed, 1, 1);
-    b->AddDimLeader(xc, 0.7 * BH, xc + 0.2, BH, QStringLiteral("支撑中心线"), -1);
-    b->AddDimLinear(-hw / 2 + bt, BH, xc, BH, -8, Cm(m_支撑中心线位置), pick("支撑中心线位置"));
-    b->AddBlock(ModGraphics::DrawApproachSlab(hw, el, bt, BH, HL, hb, kCyan, 0, 0), true);
-    b->AddDimLinear(-hw / 2 - 0.3, BH, -hw / 2, BH, -8, QStringLiteral("30"));
-    b->AddDimLinear(-hw / 2, BH, -hw / 2 + bt, BH, -8, Cm(bt), pick("背墙厚"));
-    b->AddDimLinear(-hw / 2 + bt - el, BH, -hw / 2 + bt, BH, -14, Cm(el), pick("耳墙长"));
+    AbutmentSide::DrawBearingAndBackWall(*b, hw, bt, el, m_支撑中心线位置, BH, HL, hb, 0,
+                                         {pick("支撑中心线位置"), pick("背墙厚"), pick("耳墙长")});
     b->AddDimLinear(-hw / 2, Y0, hw / 2, Y0, 14, Cm(hw), pick("台帽宽"));
 
     b->AddPLine({-hw / 2, -hb, 0, -hw / 2, Y0, 0, hw / 2, Y0, 0, hw / 2, -hb, 0, -hw / 2 + bt, -hb, 0}, false, kCyan);
     b->AddPLine({-hw / 2 + bt, kh - hb, 0, hw / 2, kh - hb, 0, hw / 2, -hb, 0}, false, kCyan);
     b->AddDimLinear(hw / 2, kh - hb, hw / 2, -hb, -8, Cm(kh), pick("挡块高"));
     b->AddDimLinear(hw / 2, -hb, hw / 2, Y0, -8, Cm(hc), pick("台帽高"));
-    if (HL > 0)
-        b->AddDimLinear(hw, T, hw, BH, -8, Cm(HL));
-    b->AddDimLinear(hw, BH, hw, -hb, -8, Cm(BH + hb));
+    AbutmentSide::DrawRoadLevels(*b, hw, BH, HL, hb); // at the cap's full width, not its half
 
     // The rib: upright at the back, its foot rb long, sloping up to the cap's front.
     b->AddPLine({-rt / 2, Y0, 0, -rt / 2, Yr, 0, -rt / 2 + rb, Yr, 0, -rt / 2 + rb, Yr + 0.5, 0, rt / 2, Y0 - 0.3, 0,
@@ -261,11 +227,7 @@ glBlockPtr RibAbutment::DrawSideView()
     for (double x : {0.0, lp})
         b->AddDimDiametric(x, Y2 - 0.8 * kRib, D / 2, 0, QStringLiteral("D") + Cm(D), pick("桩基直径"));
 
-    // The embankment falls 1:1.5 from the road 0.75 in front of the ear walls' far end.
-    const double x0 = -hw / 2 + bt - el + 0.75;
-    for (const auto& [dx, dy] : {std::pair{0.0, -2.5}, {0.5, -1.8}, {0.7, -1.3}, {1.6, -1.8}})
-        b->AddLine(x0, T, x0 + dx, T + dy, kGrey);
-    b->AddLine(x0, T, x0 + 1.5 * (T + hc + 1.2), -hc - hb - 1.2, kGrey);
-    b->AddDimText(x0 + 1.5 * (T + hc), -hc - hb + 0.1, QStringLiteral("1:1.5"), 324 * Geo::PI / 180, -1, 0, 1, -1);
+    // The embankment falls from the road 0.75 in front of the ear walls' far end.
+    AbutmentSide::DrawEmbankment(*b, -hw / 2 + bt - el + 0.75, T, hc, hb);
     return b;
 }

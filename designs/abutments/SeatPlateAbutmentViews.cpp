@@ -3,7 +3,9 @@
 // real values.
 #include "SeatPlateAbutment.h"
 
+#include "AbutmentElevation.h"
 #include "AbutmentPlan.h"
+#include "AbutmentSide.h"
 #include "GeneralSheet.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
@@ -17,7 +19,6 @@ namespace {
 using ViewStyle::Cm;
 using ViewStyle::CmTenth;
 using ViewStyle::kCyan;
-using ViewStyle::kGrey;
 using ViewStyle::kRed;
 
 // The drawn body height, and the drawn pile length of the side view and the sheet's elevation.
@@ -69,12 +70,7 @@ glBlockPtr SeatPlateAbutment::DrawHDM(const GroundPoints& PtsDMX, bool DimPileLe
 
     const int32_t pickPileCap = m_table.PickKey(QStringLiteral("承台高"));
     if (DrawStr) {
-        if (in.BridgeType != 0)
-            b->AddDimLinear(B / 2 / e, BH, -B / 2 / e, BH, 8, CmTenth(B) + sfx);
-        else
-            b->AddDimLinear((B / 2 + WS - 0.01) / e, BH, -B / 2 / e, BH, 8, CmTenth(WS + B - 0.01) + sfx);
-        b->AddDimLinear(xL, yT, xL, yT - 0.1, 8, QStringLiteral("10"));
-        b->AddDimLinear(xL, yT - 0.1, xL, -s, 8, CmTenth(yT - 0.1 + s));
+        AbutmentElevation::DrawWallChain(*b, in, e, sfx, s);
         b->AddDimLinear(xL, yC, xL, yb, 8, Cm(H), pickPileCap);
         b->AddDimPo(0, -s + 0.1, QStringLiteral("i%"), SubViews::SlopeToTheRight(in));
     } else {
@@ -129,27 +125,20 @@ glBlockPtr SeatPlateAbutment::DrawSideView()
     const double kh = m_挡块高, D = m_桩基直径, Ls = m_桩纵向间距;
     const double BH = in.BeamHeightL, hL = in.hLayerHeightL, yR = hL + BH;
     const double yC = -s - kBody, yb = yC - H;
-    const double xc = -T / 2 + bw + sc;       // the bearing centre line
     const double xp = -Ls / 2 - D / 2 - 0.5;  // the pile cap's back end
     const double xf = xp + Ls + D + 1;        // and its front end
     auto pick = [this](const char* key) { return m_table.PickKey(QString::fromUtf8(key)); };
 
-    b->AddLine(xc, BH, xc, -s - 0.5, kRed, 1, 1);
-    b->AddDimLeader(xc, 0.7 * BH, xc + 0.2, BH, QStringLiteral("支撑中心线"), -1);
-    b->AddDimLinear(-T / 2 + bw, BH, xc, BH, -8, Cm(sc), pick("支撑中心线位置"));
-    b->AddBlock(ModGraphics::DrawApproachSlab(T, Le, bw, BH, hL, s, kCyan, 1.6, 0), true);
-    b->AddDimLinear(-T / 2 - 0.3, BH, -T / 2, BH, -8, QStringLiteral("30"));
-    b->AddDimLinear(-T / 2, BH, -T / 2 + bw, BH, -8, Cm(bw), pick("背墙厚"));
-    b->AddDimLinear(-T / 2 + bw - Le, BH, -T / 2 + bw, BH, -14, Cm(Le), pick("耳墙长"));
+    // The ear wall reaches 1.6 below the road's foot here.
+    AbutmentSide::DrawBearingAndBackWall(*b, T, bw, Le, sc, BH, hL, s, 1.6,
+                                         {pick("支撑中心线位置"), pick("背墙厚"), pick("耳墙长")});
     b->AddDimLinear(T / 2, yC, -T / 2, yC, 6, Cm(T), pick("台身厚"));
     b->AddPLine({-T / 2 + bw, kh - s, 0, T / 2, kh - s, 0, T / 2, -s, 0}, false, kCyan);
     b->AddPLine({-T / 2, -s, 0, -T / 2, yC, 0, xp, yC, 0, xp, yb, 0, xf, yb, 0, xf, yC, 0, T / 2, yC, 0, T / 2, -s, 0,
                  -T / 2 + bw, -s, 0},
                 false, kCyan);
     b->AddDimLinear(T / 2, kh - s, T / 2, -s, -8, Cm(kh), pick("挡块高"));
-    if (hL > 0)
-        b->AddDimLinear(T, yR, T, BH, -8, Cm(hL));
-    b->AddDimLinear(T, BH, T, -s, -8, Cm(BH + s));
+    AbutmentSide::DrawRoadLevels(*b, T, BH, hL, s); // at the body's full thickness, not its half
     b->AddDimLinear(xp, yC, xp, yb, 8, Cm(H), pick("承台高"));
     b->AddDimLinear(xp, yb, -Ls / 2, yb, 8, Cm(D / 2 + 0.5));
     b->AddDimLinear(-Ls / 2, yb, Ls / 2, yb, 8, Cm(Ls));
@@ -164,13 +153,8 @@ glBlockPtr SeatPlateAbutment::DrawSideView()
     for (double x : {-Ls / 2, Ls / 2})
         b->AddDimDiametric(x, yb - 4, D / 2, 0, QStringLiteral("D") + Cm(D), pick("桩基直径"));
 
-    // The embankment falls 1:1.5 from the road 0.75 in front of the ear walls' far end.
-    const double xg = -T / 2 + bw - Le + 0.75;
-    for (const auto& [dx, dy] : {std::pair{0.0, -2.5}, {0.5, -1.8}, {0.7, -1.3}, {1.6, -1.8}})
-        b->AddLine(xg, yR, xg + dx, yR + dy, kGrey);
-    b->AddLine(xg, yR, xg + (yR + kBody + 1.2) * 1.5, -s - kBody - 1.2, kGrey);
-    b->AddDimText(xg + (yR + kBody) * 1.5, -s - kBody + 0.1, QStringLiteral("1:1.5"), 1017.876019763092 / 180, -1, 0,
-                  1, -1);
+    // The embankment falls from the road 0.75 in front of the ear walls' far end, below the body as drawn.
+    AbutmentSide::DrawEmbankment(*b, -T / 2 + bw - Le + 0.75, yR, kBody, s);
     return b;
 }
 
@@ -244,13 +228,6 @@ glBlockPtr SeatPlateAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32
     if (DrawCap)
         AbutmentPlan::DrawTop(
             p, {B, xR, in.BridgeType != 0, WDL, kw, T, bw, m_耳墙长, in.搭板长, true, 0.6}, DrawInStructure);
-    if (!DrawInStructure) {
-        const double d = T * 0.5 - bw - in.桥台偏距;
-        b->Change(0, 0, d * sh.t, d, 0, 1);
-    }
-    if (in.LorR > 0)
-        b->Mirror(0, 0, 0, 100, false);
-    if (!DrawInStructure && in.AbutSE > 0)
-        b->Mirror(0, 0, 100, 0, false);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, T, bw);
     return b;
 }
