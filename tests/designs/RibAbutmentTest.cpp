@@ -61,6 +61,12 @@ TEST(RibAbutment, ValuesAtCreationAndTheirOwnListBack)
     SubInfo expected;
     expected.WidthS = 0;
     EXPECT_TRUE(*d.Info() == expected);
+    // A copy carries the values in a record of its own.
+    d.SetValue({"肋板高=420", "斜交角度=75"});
+    const auto copy = std::dynamic_pointer_cast<RibAbutment>(d.Clone());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetValue(), d.GetValue());
+    EXPECT_NE(copy->Info(), d.Info());
 }
 
 TEST(RibAbutment, EntriesAndWhatTheyStore)
@@ -327,6 +333,8 @@ TEST(RibAbutment, PlanVariants)
         d.Info()->LorR = 1;
         const glBlockPtr plan = d.DrawPLAN(true, true, 0xFFFF00);
         const auto* first = dynamic_cast<const glDimLinear*>(plan->Item(2).get());
+        EXPECT_EQ(first->ShownText(), "350/e");
+        EXPECT_EQ(first->TwistAngle(), 30);
         const double a = 30 * 3.14159265358979 / 180;
         EXPECT_NEAR(first->sPtX(), 6 / std::cos(a) + (-0.8 - 0.3) * std::tan(a), 1e-12);
         EXPECT_NEAR(Circles(*plan)[0].first, 2.5 / std::cos(a), 1e-12);
@@ -374,7 +382,9 @@ TEST(RibAbutment, SideViewAtTheDefaults)
     // Changing the rib height changes nothing; the row spacing moves the second pile.
     RibAbutment taller;
     taller.SetValue({"肋板高=600"});
-    EXPECT_EQ(TextsOf(DrawnTexts(*taller.DrawSideView())), TextsOf(texts));
+    const glBlockPtr t = taller.DrawSideView();
+    EXPECT_EQ(TextsOf(DrawnTexts(*t)), TextsOf(texts));
+    EXPECT_EQ(t->GetScope(), b->GetScope());
     RibAbutment longer;
     longer.SetValue({"桩纵向间距=500"});
     EXPECT_NEAR(FindText(DrawnTexts(*longer.DrawSideView()), "D120")->x, 0, 1e-12);
