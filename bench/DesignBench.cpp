@@ -58,6 +58,8 @@ const std::vector<Case>& Cases()
         {402, "rib abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("肋板高=400")},
         {403, "seat-plate abutment", {}, QStringLiteral("台身高=200")},
         {403, "seat-plate abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台身高=200")},
+        {402, "rib abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("肋板高=400")},
+        {403, "seat-plate abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("台身高=200")},
     };
     return cases;
 }
