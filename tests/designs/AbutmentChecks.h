@@ -10,11 +10,7 @@
 inline std::vector<DrawnText> CheckedSheet(SubStr& d, const QString& title)
 {
     const glBlockPtr sheet = d.DrawStructure();
-    const Scope s = sheet->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
+    ExpectA3Extent(*sheet);
     const auto texts = DrawnTexts(*sheet);
     EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{title});
     EXPECT_EQ(TextsOf(texts, "glCrossSectionName"), (QStringList{"立 面", "平 面", "侧 面"}));
