@@ -2,12 +2,12 @@
 
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
-#include "ThinWallAbutment.h"
-#include "RibAbutment.h"
-#include "SeatPlateAbutment.h"
-#include "UShapedAbutment.h"
 #include "PlatePier.h"
 #include "RebTieBeam.h"
+#include "RibAbutment.h"
+#include "SeatPlateAbutment.h"
+#include "ThinWallAbutment.h"
+#include "UShapedAbutment.h"
 
 namespace {
 
@@ -24,12 +24,9 @@ const DesignRegistry& DesignRegistry::Program()
     using K = Kind;
     static const DesignRegistry registry({
         {401, K::Substructure, MakeSub<ColumnAbutment>, nullptr},
-        {402, K::Substructure, nullptr, nullptr},
-        {403, K::Substructure, nullptr, nullptr},
-        {404, K::Substructure, MakeSub<ThinWallAbutment>, nullptr},
         {402, K::Substructure, MakeSub<RibAbutment>, nullptr},
         {403, K::Substructure, MakeSub<SeatPlateAbutment>, nullptr},
-        {404, K::Substructure, nullptr, nullptr},
+        {404, K::Substructure, MakeSub<ThinWallAbutment>, nullptr},
         {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
         {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
         {301, K::Substructure, nullptr, nullptr},

@@ -67,9 +67,6 @@ void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift)
     block.AddBlock(ModGraphics::DrawGroundHatch(xl - 0.5, yl - 0.5 * last), true);
 }
 
-QString Cm(double metres) { return Numbers::ToText(metres * 100); }
-
-QString CmTenth(double metres) { return Numbers::ToText(Numbers::Round(metres * 100, 1)); }
 bool SlopeToTheRight(const SubInfo& info)
 {
     return (info.LorR > 0 && info.hSupRight < 0) || (!(info.LorR > 0) && info.hSupLeft > 0);

@@ -4,6 +4,7 @@
 #include "Geo.h"
 #include "SubInfo.h"
 #include "SubStr.h"
+#include "ViewStyle.h"
 #include "glBlock.h"
 
 #include <QString>
@@ -43,9 +44,6 @@ void RoadCentreLine(glBlock& block, double x, double yTop, double yBottom, doubl
 // last takes the first one's slope). Fewer than two vertices draw nothing.
 void GroundLine(glBlock& block, const GroundPoints& PtsDMX, double yShift = 0);
 
-// A length in metres as the dimension texts write it in centimetres, and rounded to a tenth first.
-QString Cm(double metres);
-QString CmTenth(double metres);
 // Whether the cross-slope mark on a cap or body top points right: the far side of a right-hand
 // support falling, or the near side of a left-hand one rising.
 bool SlopeToTheRight(const SubInfo& info);

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kRed = 255;
 constexpr double kBearingLength = 0.45; // along the bridge, centred on its axis
 
-using SubViews::Cm;
+using ViewStyle::Cm;
 
 int32_t Pick(const char* key) { return KeyHash(QString::fromUtf8(key)); }
 

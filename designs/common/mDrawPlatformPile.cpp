@@ -10,8 +10,8 @@ namespace {
 
 constexpr int32_t kRed = 255;
 
-using SubViews::Cm;
-using SubViews::CmTenth;
+using ViewStyle::Cm;
+using ViewStyle::CmTenth;
 
 int32_t Pick(const char* key) { return KeyHash(QString::fromUtf8(key)); }
 

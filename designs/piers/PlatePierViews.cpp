@@ -21,8 +21,8 @@ constexpr int32_t kWhite = 0xFFFFFF;
 constexpr double kBodyHeight = 6;
 constexpr double kPileLength = 5 - 1.5;
 
-using SubViews::Cm;
-using SubViews::CmTenth;
+using ViewStyle::Cm;
+using ViewStyle::CmTenth;
 
 int32_t Pick(const char* key) { return KeyHash(QString::fromUtf8(key)); }
 

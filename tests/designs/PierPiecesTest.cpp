@@ -465,8 +465,8 @@ TEST(SubViews, SignedPlanSkewAndCentimetreTexts)
     EXPECT_EQ(SubViews::ForPlan(info, true).Signed(info), 70);
     info.LorR = 1;
     EXPECT_EQ(SubViews::ForPlan(info, true).Signed(info), -70);
-    EXPECT_EQ(SubViews::Cm(0.95), "95");
-    EXPECT_EQ(SubViews::CmTenth(0.12345), "12.3");
+    EXPECT_EQ(ViewStyle::Cm(0.95), "95");
+    EXPECT_EQ(ViewStyle::CmTenth(0.12345), "12.3");
 }
 
 TEST(PierCommon, ASpacingListThatDoesNotFitTheCapIsReported)
