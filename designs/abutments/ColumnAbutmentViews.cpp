@@ -98,16 +98,9 @@ glBlockPtr ColumnAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t 
     const double x1 = -s * (n - 1) / 2;
     const double Yf = Bc / 2, yd = -Bc / 2 - 0.3;
 
-    const double q = WDL / 2 + 0.05;
     if (DrawInStructure) {
-        p.Dim(-W / 2, yd, x1, yd, 8, CmTenth(W / 2 + x1) + sfx);
-        p.Dim(-x1, yd, R, yd, 8, CmTenth(R - x1 - (n - 1) * s) + sfx);
-        p.Dim(-W / 2, yd, R, yd, 14, Cm(W / 2 + R) + sfx);
-        p.Dim(-W / 2, Yf, -q - kw, Yf, -8, CmTenth((W - WDL) / 2 - kw - 0.05) + sfx);
-        p.Dim(-q - kw, Yf, -q, Yf, -8, Cm(kw) + sfx);
-        p.Dim(-q, Yf, q, Yf, -8, CmTenth(WDL + 0.1) + sfx);
-        p.Dim(q, Yf, q + kw, Yf, -8, Cm(kw) + sfx);
-        p.Dim(q + kw, Yf, R, Yf, -8, CmTenth(R - q - kw) + sfx);
+        AbutmentPlan::PileChain(p, W, R, x1, n, s, yd);
+        AbutmentPlan::KeyChain(p, W, R, WDL, kw, Yf);
     }
     double u = x1;
     for (int32_t i = 1; i <= n; ++i, u += s) {
@@ -125,7 +118,7 @@ glBlockPtr ColumnAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t 
     if (DrawCap)
         AbutmentPlan::DrawTop(p, {W, R, in.BridgeType != 0, WDL, kw, Bc, tb, m_耳墙长, in.搭板长, !DrawInStructure, 0},
                               DrawInStructure);
-    AbutmentPlan::Place(*b, sh, in, DrawInStructure, Bc, tb);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, Bc * 0.5 - tb - in.桥台偏距);
     return b;
 }
 

@@ -178,7 +178,7 @@ glBlockPtr RibAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t lCo
         AbutmentPlan::DrawTop(p,
                               {W, xr0, in.BridgeType != 0, DL, kw, hw, bt, m_耳墙长, in.搭板长, !DrawInStructure, 0.6},
                               DrawInStructure);
-    AbutmentPlan::Place(*b, sh, in, DrawInStructure, hw, bt);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, hw * 0.5 - bt - in.桥台偏距);
     return b;
 }
 

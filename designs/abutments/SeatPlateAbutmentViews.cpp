@@ -228,6 +228,6 @@ glBlockPtr SeatPlateAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32
     if (DrawCap)
         AbutmentPlan::DrawTop(
             p, {B, xR, in.BridgeType != 0, WDL, kw, T, bw, m_耳墙长, in.搭板长, true, 0.6}, DrawInStructure);
-    AbutmentPlan::Place(*b, sh, in, DrawInStructure, T, bw);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, T * 0.5 - bw - in.桥台偏距);
     return b;
 }

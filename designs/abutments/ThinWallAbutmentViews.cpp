@@ -5,7 +5,7 @@
 #include "GeneralSheet.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
-#include "ShearedPlan.h"
+#include "AbutmentPlan.h"
 #include "SubViews.h"
 
 #include <optional>
@@ -136,7 +136,7 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
         m_桩根数 = 1;
     const SubInfo& in = *m_info;
     const auto sh = SubViews::ForPlan(in, DrawInStructure);
-    const ShearedPlan plan(*b, sh, lColor);
+    const AbutmentPlan::Sheared plan{*b, sh, lColor};
     const double c = sh.cA, t = sh.t;
     const double W = in.WidthB, WDL = in.WidthDL;
     const double R = W / 2 + (in.BridgeType == 0 ? in.WidthS - 0.01 : 0);
@@ -151,7 +151,7 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
     const double yd = -Pw / 2 - 0.3;      // line of the pile dimensions
 
     if (DrawInStructure)
-        plan.PileChain(W, R, x1, n, sp, yd);
+        AbutmentPlan::PileChain(plan, W, R, x1, n, sp, yd);
     // Off the sheet a strut beam runs half the first span; with no span it stops at the pile cap.
     const std::optional<double> strutRun = DrawInStructure ? std::optional<double>(1) : HalfFirstSpan(in.BeamSpanL);
     double u = x1;
@@ -177,21 +177,23 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
     if (DrawCap) {
         if (DrawInStructure)
             b->AddLine(-W / 2 / c - 0.3, yk, W / 2 / c + 0.3, yk, kRed, 1, 1);
-        plan.Outline({{-W / 2, yB}, {R, yB}, {R, Y0}, {-W / 2, Y0}});
+        plan.Closed({{-W / 2, yB}, {R, yB}, {R, Y0}, {-W / 2, Y0}});
         plan.Line(-W / 2, Cw / 2, R, Cw / 2);
         plan.Line(g, Cw / 2, g, yB);
         plan.Line(g + kw, Cw / 2, g + kw, yB);
         if (DrawInStructure) {
             b->AddDimLinear(0, yB, 0, -Cw / 2, 8, Cm(Bw), m_picks.背墙厚, 0);
             b->AddDimLinear(0, -Cw / 2, 0, -Cw / 2 - 0.3, 8, QStringLiteral("30"), -1, 0);
-            plan.KeyChain(W, R, WDL, kw, Pw / 2 + 1);
+            AbutmentPlan::KeyChain(plan, W, R, WDL, kw, Pw / 2 + 1);
         }
         // Keys spaced wider than the cap leave no room for the left one.
         if (2 * kw + WDL + 0.1 < W) {
             plan.Line(-g, Cw / 2, -g, yB);
             plan.Line(-g - kw, Cw / 2, -g - kw, yB);
         }
-        plan.EarWalls(in, W, R, yB, m_耳墙长, -Cw / 2, DrawInStructure);
+        const bool slab = !DrawInStructure && in.搭板长 > 0;
+        AbutmentPlan::DrawEarWalls(plan, {W, R, yB, yB - m_耳墙长, -Cw / 2, in.BridgeType != 0, DrawInStructure, slab,
+                                          yB - in.搭板长, in.搭板长});
         if (DrawInStructure) {
             const double back = yB - m_耳墙长;
             const double xa = -W / 2 / c + back * t; // the left ear wall's rear outer corner
@@ -199,7 +201,7 @@ glBlockPtr ThinWallAbutment::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
             b->AddDimLinear(xa, yB, xa, back, 8, Cm(m_耳墙长), -1, 0);
         }
     }
-    plan.Place(in, yB, DrawInStructure);
+    AbutmentPlan::Place(*b, sh, in, DrawInStructure, -yB - in.桥台偏距);
     return b;
 }
 
