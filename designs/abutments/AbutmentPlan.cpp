@@ -75,7 +75,6 @@ void DrawEarWalls(const Sheared& p, const EarWalls& e)
 void DrawTop(const Sheared& p, const Top& c, bool sheet)
 {
     glBlock& b = p.block;
-    const QString& sfx = p.shear.sfx;
     const double W = c.width, R = c.right, tb = c.backWall, le = c.earWall;
     // Front face, the back wall's front and back faces, the ledge 0.3 behind, the ear walls' and
     // the slab's far ends.
