@@ -72,4 +72,12 @@ void BuildRibbon(TabToolBar& bar)
     bar.Refresh();
 }
 
+QStringList DesignButtonIDs()
+{
+    QStringList ids;
+    for (const Item& b : Buttons)
+        ids << Text(b.ID);
+    return ids;
+}
+
 } // namespace RibbonContents

@@ -1,15 +1,44 @@
+// The program's start: the desktop opener and the message box for messages from code that knows
+// no widgets, then the splash, which loads the stroke font and opens the main window. The program
+// runs until its last window is closed.
 #include "Desktop.h"
+#include "MyWelcome.h"
+#include "Notify.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
-#include <cstdio>
+
+namespace {
+
+QString ProgramTitle() { return QStringLiteral("Velmora"); }
+
+// An OK button, no icon, and the program's title where the message has none. The box stays on
+// top, so the splash can never hide a message it is waiting for.
+void ShowMessage(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void Main()
+{
+    Notify::Install(ShowMessage);
+    // Saved drawings and workbooks are opened through the toolkit's desktop services.
+    Desktop::Install([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    auto* splash = new MyWelcome;
+    splash->show();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    // Saved drawings and workbooks are opened through the toolkit's desktop services.
-    Desktop::Install([](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
-    std::printf("Velmora is built, but it has no main window yet: only the drawing layers exist so far.\n");
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ProgramTitle());
+    Main();
+    return QApplication::exec();
 }

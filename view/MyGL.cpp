@@ -503,14 +503,22 @@ void MyGL::ToDWG()
     if (exporting || !block || block->Count() == 0)
         return;
     exporting = true;
-    emit ToDWGstart();
+    // Whatever the start's handlers or the export throw, the export ends and says so, and the
+    // next one can run.
+    struct End {
+        MyGL* view;
+        ~End()
+        {
+            exporting = false;
+            Guarded([this] { emit view->ToDWGend(); });
+        }
+    } end{this};
+    Guarded([this] { emit ToDWGstart(); });
     Guarded([&] {
         const auto saved = ModToDWG::ExportDrawing(glDimStyle::CadVariables(), [&] { block->ToDWG(); });
         if (saved)
             ShowSavedDrawing(*saved);
     });
-    exporting = false;
-    emit ToDWGend();
 }
 
 // Showing the drawing is saving it and asking the desktop to open the file; the user is told

@@ -585,3 +585,28 @@ TEST(MyGL, AFailedExportIsReportedAndStillEnds)
         QFile::remove(opened.paths[0]);
     }
 }
+
+TEST(MyGL, AStartHandlerThatThrowsStillEndsTheExportAndLetsTheNextRun)
+{
+    MyGL view;
+    QSignalSpy ended(&view, &MyGL::ToDWGend);
+    OpenedFiles opened;
+    Messages messages;
+    auto b = std::make_shared<glBlock>();
+    b->AddLine(0, 0, 1, 1);
+    view.setModelSpace(b);
+    bool fail = true;
+    QObject::connect(&view, &MyGL::ToDWGstart, [&] {
+        if (fail)
+            throw std::runtime_error("the window could not make itself busy");
+    });
+
+    view.ToDWG();
+    EXPECT_EQ(ended.size(), 1);
+    fail = false;
+    view.ToDWG(); // not refused as if the first were still running
+    EXPECT_EQ(ended.size(), 2);
+    EXPECT_EQ(opened.paths.size(), 2);
+    for (const QString& path : opened.paths)
+        QFile::remove(path);
+}

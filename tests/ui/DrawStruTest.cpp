@@ -1,0 +1,531 @@
+// The main window on a display of its own, driven with real events: the start on the column
+// abutment, a button without a design, an edit in the grid and the regenerated sheet, a selected
+// row's highlight, a picked dimension opening its row, the export, activation, every registered
+// design through its ribbon button, the restored window's frame, and the program itself closing.
+#include "DesignSupport.h"
+#include "DrawStru.h"
+#include "DrawnTexts.h"
+#include "DxfReadBack.h"
+#include "MyGL.h"
+#include "MyGrid.h"
+#include "NotifierScope.h"
+#include "OpenedFiles.h"
+#include "ParamLanguage.h"
+#include "ShownView.h"
+#include "SplitPanel.h"
+#include "StrokeFont.h"
+#include "TabToolBar.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace {
+
+QPoint Centre(const TwipRect& r) { return TabToolBar::ToPixels(r).center(); }
+
+// The screen's own pixels of a window: what the user sees, the frame's clipping included.
+QImage OnScreen(QWidget* w)
+{
+    return w->screen()->grabWindow(0).toImage().copy(w->frameGeometry());
+}
+
+// A window of the program with the registry's designs, shown and active, and what it told the
+// user and gave the desktop to open.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { Open(DesignRegistry::Program()); }
+
+    void Open(const DesignRegistry& registry)
+    {
+        ASSERT_TRUE(LoadStrokeFont()); // as the splash does before the window exists
+        window = std::make_unique<DrawStru>(registry);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
+    }
+
+    TabToolBar* Bar() const { return window->MainToolBar(); }
+    MyGrid* Grid() const { return window->MyGrid1(); }
+    MyGL* View() const { return window->MyGL1(); }
+
+    // A real click on a ribbon element, the pointer brought over it first.
+    void ClickRibbon(const TwipRect& r)
+    {
+        const QPoint at = Centre(r);
+        QCursor::setPos(Bar()->mapToGlobal(at));
+        QTest::mouseMove(Bar(), at);
+        QTest::mouseClick(Bar(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    void ClickTab(int i) { ClickRibbon(Bar()->Model().TabElements()[size_t(i)].Mouse); }
+    // Clicks a design's button, switching to its tab first when it is not shown.
+    void ClickButton(int32_t code)
+    {
+        const QString id = QString::number(code);
+        if (Element(id) == 0)
+            ClickTab(Bar()->Model().CurTabIndex() == 0 ? 1 : 0);
+        ASSERT_GT(Element(id), 0) << code;
+        ClickRibbon(Bar()->Model().ButtonElements()[size_t(Element(id))].Mouse);
+    }
+    int Element(const QString& id) const
+    {
+        const auto& els = Bar()->Model().ButtonElements();
+        for (size_t k = 1; k < els.size(); ++k)
+            if (els[k].Tag.endsWith(QChar(7) + id))
+                return int(k);
+        return 0;
+    }
+
+    int RowOf(const QString& key) const
+    {
+        const auto& rows = Grid()->Model().Rows;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Key == key)
+                return int(i);
+        return -1;
+    }
+    QPoint RowPoint(int row) const
+    {
+        const ParamRow& r = Grid()->Model().Rows[size_t(row)];
+        return {Grid()->NameWidth() / 2, int(r.Y) + Grid()->RowHeight() / 2};
+    }
+    void ClickRow(int row)
+    {
+        const QPoint at = RowPoint(row);
+        QTest::mouseMove(Grid(), at);
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    QImage Frame() const { return View()->grabFramebuffer(); }
+
+    // The frame rectangle of an entity of the shown drawing.
+    QRect OnFrame(const glEntity& e) const
+    {
+        const Scope s = e.GetScope();
+        const QPointF a = FramePoint(*View(), s[0], s[1]), b = FramePoint(*View(), s[3], s[4]);
+        return QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    std::vector<glEntityPtr> EntitiesOf(int32_t pick) const
+    {
+        std::vector<glEntityPtr> out;
+        for (const auto& el : *View()->ModelSpace()->ElementS())
+            if (el.entity->Pitch() == pick)
+                out.push_back(el.entity);
+        return out;
+    }
+    // A point of the view where a pick finds `pick`, searched inside its entities' boxes (at most
+    // 50 x 50 tries a box).
+    std::optional<QPoint> PickPoint(int32_t pick) const
+    {
+        for (const glEntityPtr& e : EntitiesOf(pick)) {
+            const QRect r = OnFrame(*e).intersected(QRect(QPoint(0, 0), View()->size()));
+            const int dx = std::max(2, r.width() / 50), dy = std::max(2, r.height() / 50);
+            for (int y = r.top(); y <= r.bottom(); y += dy)
+                for (int x = r.left(); x <= r.right(); x += dx)
+                    if (View()->PickAt(QPointF(x, y)) == pick)
+                        return QPoint(x, y);
+        }
+        return std::nullopt;
+    }
+    void DoubleClickView(QPoint at)
+    {
+        QTest::mouseMove(View(), at);
+        QTest::mouseMove(View(), at); // the view's pointer follows one move behind
+        QTest::mouseDClick(View(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    static int Inked(const QImage& frame)
+    {
+        const QRgb background = frame.pixel(2, 2);
+        int n = 0;
+        for (int y = 0; y < frame.height(); y += 3)
+            for (int x = 0; x < frame.width(); x += 3)
+                n += frame.pixel(x, y) != background;
+        return n;
+    }
+
+    QStringList messages;
+    NotifierScope notifier{[this](const QString& text, const QString& title) { messages << title + "|" + text; }};
+    OpenedFiles opened;
+    std::unique_ptr<DrawStru> window;
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartsMaximisedOnTheColumnAbutmentsSheet)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("MerrowV1.0"));
+    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("401"));
+    EXPECT_TRUE(Bar()->WindowStateMax());
+    EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
+    EXPECT_TRUE(window->mask().contains(QPoint(0, 0))); // square corners
+    EXPECT_TRUE(window->LabInfo()->isHidden());
+    EXPECT_EQ(window->TaskBarText()->text(), QStringLiteral("帮助："));
+
+    // The grid holds the column abutment's fifteen rows in its three groups.
+    const ParamModel& m = Grid()->Model();
+    ASSERT_EQ(m.Rows.size(), 15u);
+    QStringList groups;
+    for (const ParamGroup& g : m.Groups)
+        groups << g.Name;
+    EXPECT_EQ(groups, QStringList({"台帽(cm)", "基础(cm)", "构造参数"}));
+    EXPECT_EQ(m.Rows[size_t(RowOf(QStringLiteral("台帽高")))].Value, QStringLiteral("120."));
+
+    // The view on the left, the parameter column 300 pixels wide on the right, the grid filling it
+    // while the label is hidden.
+    EXPECT_EQ(View()->parentWidget(), window->SplitPanel1());
+    EXPECT_LT(View()->x(), window->SplitPanel2()->x());
+    EXPECT_EQ(window->SplitPanel2()->width(), 300);
+    EXPECT_EQ(Grid()->height(), window->SplitPanel2()->height());
+
+    // An A3 sheet fitted into the view, with ink all over it.
+    const Scope s = View()->ModelSpace()->GetScope(false);
+    EXPECT_NEAR(s[3] - s[0], 420, 6);
+    EXPECT_NEAR(s[4] - s[1], 297, 6);
+    const QPointF lo = FramePoint(*View(), s[0], s[1]), hi = FramePoint(*View(), s[3], s[4]);
+    const QRectF shown(QPointF(lo.x(), hi.y()), QPointF(hi.x(), lo.y()));
+    EXPECT_TRUE(QRectF(0, 0, View()->width() + 1, View()->height() + 1).contains(shown));
+    EXPECT_TRUE(shown.width() > View()->width() * 0.85 || shown.height() > View()->height() * 0.85);
+    EXPECT_GT(Inked(Frame()), 2000);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // The picture of the whole window in docs/, asked for by tools/screenshots.sh.
+    const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
+    if (!docs.isEmpty())
+        EXPECT_TRUE(OnScreen(window.get()).save(QDir(docs).filePath(QStringLiteral("main-window.png"))));
+}
+
+TEST_F(MainWindow, AButtonWithoutADesignChangesNeitherGridNorDrawing)
+{
+    // Only the column abutment is built here, and 1006 is not in the table at all.
+    std::vector<DesignRegistry::Entry> entries;
+    for (const DesignRegistry::Entry& e : DesignRegistry::Program().Entries())
+        if (e.code != 1006)
+            entries.push_back(e.code == 401 ? e : DesignRegistry::Entry{e.code, e.kind, nullptr, nullptr});
+    const DesignRegistry onlyColumnAbutment(entries);
+    window.reset();
+    Open(onlyColumnAbutment);
+
+    const QStringList values = Grid()->GetValue();
+    const glBlockPtr drawing = View()->ModelSpace();
+    const double zoom = View()->Zoom();
+    for (int32_t code : {402, 301}) {
+        ClickButton(code);
+        EXPECT_EQ(Bar()->CurButtonID(), QString::number(code));
+        EXPECT_TRUE(window->LabInfo()->isHidden());
+    }
+    for (int32_t code : {1001, 1006}) {
+        ClickButton(code);
+        EXPECT_EQ(Bar()->CurButtonID(), QString::number(code));
+        EXPECT_FALSE(window->LabInfo()->isHidden()); // the label follows the button all the same
+        EXPECT_EQ(window->LabInfo()->height(), 100);
+        EXPECT_LT(Grid()->geometry().bottom(), window->LabInfo()->y());
+    }
+    EXPECT_EQ(Grid()->GetValue(), values);
+    EXPECT_EQ(View()->ModelSpace(), drawing);
+    EXPECT_EQ(View()->Zoom(), zoom);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // Back on the first tab: its remembered button, the column abutment, loaded and drawn again.
+    ClickTab(0);
+    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("401"));
+    EXPECT_TRUE(window->LabInfo()->isHidden());
+    EXPECT_EQ(Grid()->height(), window->SplitPanel2()->height());
+    EXPECT_NE(View()->ModelSpace(), drawing);
+    EXPECT_EQ(Grid()->GetValue(), values);
+}
+
+TEST_F(MainWindow, AnEditRedrawsAtTheSameZoomARowHighlightsAndAPickOpensTheRow)
+{
+    const SubStrPtr design = window->Logic().Substructure(401);
+    ASSERT_TRUE(design);
+    const int row = RowOf(QStringLiteral("台帽高"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Grid()->Model().Rows[size_t(row)].PickKey, 6);
+    ASSERT_FALSE(EntitiesOf(6).empty());
+    for (const DrawnText& t : DrawnTexts(*View()->ModelSpace()))
+        if (t.pick == 6)
+            EXPECT_EQ(t.text, QStringLiteral("120")) << t.kind.toStdString();
+
+    // Type 150 into the row's editor and commit with Enter.
+    ClickRow(row);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    auto* editor = Grid()->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(editor && editor->isVisible());
+    const double zoom = View()->Zoom(), panX = View()->PanX(), panY = View()->PanY();
+    QTest::keyClicks(editor, QStringLiteral("150"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(design->GetValue().contains(QStringLiteral("台帽高=150")));
+    int shown = 0;
+    for (const DrawnText& t : DrawnTexts(*View()->ModelSpace()))
+        if (t.pick == 6) {
+            EXPECT_EQ(t.text, QStringLiteral("150")) << t.kind.toStdString();
+            ++shown;
+        }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(View()->Zoom(), zoom);
+    EXPECT_EQ(View()->PanX(), panX);
+    EXPECT_EQ(View()->PanY(), panY);
+    // The grid moved on to the next row, whose parameter is now the highlighted one.
+    EXPECT_EQ(View()->ModelSpace()->HighLightKey(), Grid()->Model().Rows[size_t(Grid()->SelectedRow())].PickKey);
+
+    // Selecting the edited row again highlights its dimensions: pixels change where they stand.
+    const QImage before = Frame();
+    ClickRow(row);
+    EXPECT_EQ(View()->ModelSpace()->HighLightKey(), 6);
+    const QImage after = Frame();
+    int changed = 0;
+    for (const glEntityPtr& e : EntitiesOf(6)) {
+        const QRect r = OnFrame(*e).intersected(after.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+    }
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(View()->Zoom(), zoom);
+
+    // Select another row, then double-click one of 台帽高's dimensions in the view.
+    ClickRow(0);
+    const std::optional<QPoint> spot = PickPoint(6);
+    ASSERT_TRUE(spot);
+    DoubleClickView(*spot);
+    EXPECT_EQ(Grid()->SelectedRow(), row);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("150."));
+    EXPECT_EQ(window->TaskBarText()->text(), QStringLiteral("帮助：台帽高"));
+    EXPECT_EQ(View()->ModelSpace()->HighLightKey(), 6);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(MainWindow, TheExportDisablesTheWindowUntilItEndsAndWritesACleanDrawing)
+{
+    struct Seen {
+        bool enabled;
+        bool waitCursor;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        seen.push_back({window->isEnabled(), c && c->shape() == Qt::WaitCursor});
+    };
+    QObject::connect(View(), &MyGL::ToDWGstart, window.get(), look);
+    QObject::connect(View(), &MyGL::ToDWGend, window.get(), look);
+
+    window->ExportDrawing();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].enabled);
+    EXPECT_TRUE(seen[0].waitCursor);
+    EXPECT_TRUE(seen[1].enabled);
+    EXPECT_FALSE(seen[1].waitCursor);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(QApplication::overrideCursor());
+
+    ASSERT_EQ(opened.paths.size(), 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened.paths[0]});
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(opened.paths[0], &failure);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0);
+    EXPECT_GT(dxf["entities"].toArray().size(), 100);
+    QFile::remove(opened.paths[0]);
+
+    // Should the window never hear the end, it is free all the same when the export returns.
+    QObject::disconnect(View(), &MyGL::ToDWGend, window.get(), nullptr);
+    window->ExportDrawing();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    for (const QString& path : opened.paths)
+        QFile::remove(path);
+}
+
+TEST_F(MainWindow, EveryActivationFitsTheDrawingAgain)
+{
+    const double fitted = View()->Zoom();
+    View()->ZoomWindows({0, 0, 0, 50, 50, 0});
+    ASSERT_NE(View()->Zoom(), fitted);
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_DOUBLE_EQ(View()->Zoom(), fitted);
+
+    // Clicking the selected button again reloads and refits too.
+    View()->ZoomWindows({0, 0, 0, 50, 50, 0});
+    ClickButton(401);
+    EXPECT_DOUBLE_EQ(View()->Zoom(), fitted);
+}
+
+TEST_F(MainWindow, EveryRegisteredDesignLoadsDrawsAndAnswersAPick)
+{
+    for (int32_t code : BuiltCodes()) {
+        SCOPED_TRACE(code);
+        ClickButton(code);
+        ASSERT_EQ(Bar()->CurButtonID(), QString::number(code));
+        EXPECT_EQ(window->LabInfo()->isHidden(), code < 900);
+        AnyDesign design{window->Logic().Substructure(code), window->Logic().Reinforcement(code)};
+        ASSERT_TRUE(design.sub || design.reb);
+        if (design.reb)
+            EXPECT_TRUE(window->LabInfo()->text().startsWith(QStringLiteral("配筋信息：\r\n")));
+
+        // The grid holds the design's list.
+        std::vector<ParamRow> rows;
+        std::vector<ParamGroup> groups;
+        ParamLanguage::Parse(design.GetParam(0), rows, groups);
+        ASSERT_EQ(Grid()->Model().Rows.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(Grid()->Model().Rows[i].Key, rows[i].Key) << i;
+
+        // A drawing of finite extent, fitted, with ink.
+        QString why;
+        EXPECT_TRUE(WholeExtents(*View()->ModelSpace(), &why)) << why.toStdString();
+        EXPECT_GT(Inked(Frame()), 500);
+
+        // A picked parameter opens its row.
+        for (const ParamRow& r : rows) {
+            if (r.PickKey <= 0 || EntitiesOf(r.PickKey).empty())
+                continue;
+            const std::optional<QPoint> spot = PickPoint(r.PickKey);
+            if (!spot)
+                continue;
+            DoubleClickView(*spot);
+            ASSERT_GE(Grid()->SelectedRow(), 0);
+            EXPECT_EQ(Grid()->Model().Rows[size_t(Grid()->SelectedRow())].PickKey, r.PickKey);
+            if (QWidget* editor = QApplication::focusWidget())
+                QTest::keyClick(editor, Qt::Key_Escape);
+            break;
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(MainWindow, RestoredItClipsItsCornersAndTheBottomRightCornerResizesIt)
+{
+    // The ribbon's maximise button restores the window.
+    const QPoint max = Centre(Bar()->Model().WindowButtonRect(TabToolBarModel::Max));
+    QCursor::setPos(Bar()->mapToGlobal(max));
+    QTest::mouseMove(Bar(), max);
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, max);
+    ASSERT_FALSE(Bar()->WindowStateMax());
+    QTRY_VERIFY(window->geometry() != window->screen()->availableGeometry());
+    const QRect restored = window->geometry();
+    EXPECT_EQ(Bar()->geometry(), QRect(8, 8, restored.width() - 16, Bar()->height()));
+
+    // The four corners are cut by the region; what shows there is the screen under the window.
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(window->mask().contains(QPoint(2, 0)));
+    QTest::qWait(50);
+    const QImage shot = OnScreen(window.get());
+    const QRgb outline = qRgb(58, 90, 130);
+    const int W = shot.width(), H = shot.height();
+    for (QPoint corner : {QPoint(0, 0), QPoint(W - 1, 0), QPoint(0, H - 1), QPoint(W - 1, H - 1)})
+        EXPECT_NE(shot.pixel(corner) & 0xFFFFFF, outline & 0xFFFFFF) << corner.x() << ", " << corner.y();
+    EXPECT_EQ(shot.pixel(4, 0) & 0xFFFFFF, outline & 0xFFFFFF);
+    EXPECT_EQ(shot.pixel(0, H / 2) & 0xFFFFFF, outline & 0xFFFFFF);
+
+    // Drag the bottom-right corner by (40, 28) in four steps.
+    QWindow* handle = window->windowHandle();
+    QPoint at(restored.width() - 3, restored.height() - 3);
+    QTest::mouseMove(handle, at);
+    EXPECT_EQ(window->cursor().shape(), Qt::SizeFDiagCursor);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 4; ++i) {
+        at += QPoint(10, 7);
+        QTest::mouseMove(handle, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+    QTRY_COMPARE(window->size(), restored.size() + QSize(40, 28));
+    EXPECT_EQ(window->pos(), restored.topLeft());
+    EXPECT_EQ(window->Frame().ResizeZone(), 0);
+    EXPECT_FALSE(window->mask().contains(QPoint(window->width() - 1, window->height() - 1)));
+}
+
+TEST(Program, StartsWithItsSplashAndClosingItsWindowEndsItWithCodeZero)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(VELMORA_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    // The main window appears on the display once the splash has loaded the font.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto atom = [&](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    };
+    const xcb_atom_t netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    auto findMain = [&]() -> xcb_window_t {
+        xcb_window_t found = XCB_WINDOW_NONE;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+        if (!tree)
+            return found;
+        const xcb_window_t* kids = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            xcb_get_property_reply_t* p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, kids[i], netName, utf8, 0, 64), nullptr);
+            xcb_get_window_attributes_reply_t* a =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
+            if (p && a && a->map_state == XCB_MAP_STATE_VIEWABLE &&
+                QByteArray(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p)) ==
+                    "MerrowV1.0")
+                found = kids[i];
+            free(p);
+            free(a);
+        }
+        free(tree);
+        return found;
+    };
+    xcb_window_t main = XCB_WINDOW_NONE;
+    QElapsedTimer waited;
+    waited.start();
+    while (!main && waited.elapsed() < 60000 && program.state() == QProcess::Running) {
+        QTest::qWait(100);
+        main = findMain();
+    }
+    ASSERT_NE(main, xcb_window_t(XCB_WINDOW_NONE)) << "no main window within a minute";
+    QTest::qWait(1000); // the splash fades out over it
+
+    // Closed as a window manager closes it.
+    xcb_client_message_event_t close{};
+    close.response_type = XCB_CLIENT_MESSAGE;
+    close.format = 32;
+    close.window = main;
+    close.type = atom("WM_PROTOCOLS");
+    close.data.data32[0] = atom("WM_DELETE_WINDOW");
+    close.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, main, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+    xcb_flush(c);
+    xcb_disconnect(c);
+
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}

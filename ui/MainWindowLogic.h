@@ -1,0 +1,112 @@
+#pragma once
+// What the main window does with the user's requests, without a widget: it owns one design of
+// each built type, turns a ribbon click into the grid's lists and values and a new drawing, an
+// edit into one value entry for the design, a selected row into a highlighted drawing, a pick
+// into the grid's editor, and the export's start and end into a busy window. It reaches the grid,
+// the view, the ribbon and the window around them through the narrow faces below; DrawStru wires
+// the real controls to them, the tests fakes that log the calls.
+//
+// Nothing a design or a control throws leaves a handler: the step that failed is dropped and the
+// view keeps the drawing it shows.
+#include "DesignRegistry.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class MainWindowLogic {
+public:
+    // The parameter grid.
+    class Grid {
+    public:
+        virtual ~Grid() = default;
+        virtual void SetName(const QStringList& lines) = 0;
+        virtual void SetValue(const QStringList& entries) = 0;
+        // Selects the row of the pick key and opens its editor.
+        virtual void GetInputBox(int32_t key) = 0;
+    };
+
+    // The drawing view.
+    class View {
+    public:
+        virtual ~View() = default;
+        virtual void SetModelSpace(const glBlockPtr& block) = 0;
+        virtual void ZoomAll() = 0;
+    };
+
+    // The ribbon: its current button is the current type code, and no other copy of it exists.
+    class Ribbon {
+    public:
+        virtual ~Ribbon() = default;
+        virtual QString CurButtonID() const = 0;
+    };
+
+    // The window around the controls: the panels, the labels, the cursor and the input.
+    class Shell {
+    public:
+        virtual ~Shell() = default;
+        virtual void SetLabInfoVisible(bool visible) = 0;
+        virtual void SetLabInfoText(const QString& text) = 0;
+        virtual void SetTaskBarText(const QString& text) = 0;
+        virtual void ShowParamPanel() = 0;   // the parameter column in the outer panel
+        virtual void ResizeMainPanel() = 0;  // the outer panel: view | parameter column
+        virtual void ResizeParamPanel() = 0; // the parameter column: grid over LabInfo
+        virtual void SetWaitCursor(bool on) = 0;
+        virtual void SetInputEnabled(bool on) = 0;
+        virtual void ProcessPendingEvents() = 0;
+    };
+
+    MainWindowLogic(const DesignRegistry& registry, Grid& grid, View& view, Ribbon& ribbon, Shell& shell);
+    ~MainWindowLogic();
+    MainWindowLogic(const MainWindowLogic&) = delete;
+    MainWindowLogic& operator=(const MainWindowLogic&) = delete;
+
+    // One design of each built type, in the registry's order; a factory that throws leaves its
+    // type without a design.
+    void CreateDesigns();
+    // Releases them in the same order.
+    void ReleaseDesigns();
+
+    // --- handlers of the controls' events -------------------------------------------------------
+    void ButtonClick(const QString& ID);
+    void TabClick();
+    void ValueChange(const QString& ParamKey, const QString& Value, int32_t ComboIndex);
+    void RowChange(int32_t pickKey);
+    void HelpInfo(const QString& HelpStr);
+    void PickEntity(int32_t pickKey);
+    void ToDWGstart();
+    void ToDWGend();
+    // The window became active: the drawing is fitted again.
+    void Activate();
+
+    // The ribbon's current button as a type code (its leading number, halves to even).
+    int32_t TypeCode() const;
+    // The design object held for a code; null when the code has none.
+    SubStrPtr Substructure(int32_t code) const;
+    RebStrPtr Reinforcement(int32_t code) const;
+
+    // The entry a grid edit becomes: the option index of a drop-down row, else the committed text.
+    static QString ValueEntry(const QString& ParamKey, const QString& Value, int32_t ComboIndex);
+
+private:
+    struct Held {
+        int32_t code;
+        SubStrPtr sub;
+        RebStrPtr reb;
+        bool Present() const { return sub || reb; }
+        QStringList GetParam(int32_t key) const { return sub ? sub->GetParam(key) : reb->GetParam(key); }
+        QStringList GetValue() const { return sub ? sub->GetValue() : reb->GetValue(); }
+        void SetValue(const QStringList& v, bool adjust) const { sub ? sub->SetValue(v, adjust) : reb->SetValue(v, adjust); }
+    };
+
+    const Held* Find(int32_t code) const;
+    void RedrawDesign(bool zoom, int32_t highlightKey);
+
+    const DesignRegistry& m_registry;
+    Grid& m_grid;
+    View& m_view;
+    Ribbon& m_ribbon;
+    Shell& m_shell;
+    std::vector<Held> m_designs;
+};
