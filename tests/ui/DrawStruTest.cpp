@@ -116,7 +116,7 @@ protected:
     QImage Frame() const { return View()->grabFramebuffer(); }
 
     // The frame rectangle of an entity of the shown drawing.
-    QRect OnFrame(const glEntity& e) const
+    QRect OnFrame(glEntity& e) const
     {
         const Scope s = e.GetScope();
         const QPointF a = FramePoint(*View(), s[0], s[1]), b = FramePoint(*View(), s[3], s[4]);
@@ -209,8 +209,9 @@ TEST_F(MainWindow, StartsMaximisedOnTheColumnAbutmentsSheet)
 
     // The picture of the whole window in docs/, asked for by tools/screenshots.sh.
     const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
-    if (!docs.isEmpty())
+    if (!docs.isEmpty()) {
         EXPECT_TRUE(OnScreen(window.get()).save(QDir(docs).filePath(QStringLiteral("main-window.png"))));
+    }
 }
 
 TEST_F(MainWindow, AButtonWithoutADesignChangesNeitherGridNorDrawing)
@@ -244,10 +245,13 @@ TEST_F(MainWindow, AButtonWithoutADesignChangesNeitherGridNorDrawing)
     EXPECT_EQ(View()->Zoom(), zoom);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
-    // Back on the first tab: its remembered button, the column abutment, loaded and drawn again.
+    // Back on the first tab: its remembered button, the last one clicked there, has no design
+    // either. The column abutment's button loads it and draws it again.
     ClickTab(0);
-    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("401"));
+    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("301"));
     EXPECT_TRUE(window->LabInfo()->isHidden());
+    EXPECT_EQ(View()->ModelSpace(), drawing);
+    ClickButton(401);
     EXPECT_EQ(Grid()->height(), window->SplitPanel2()->height());
     EXPECT_NE(View()->ModelSpace(), drawing);
     EXPECT_EQ(Grid()->GetValue(), values);
@@ -262,8 +266,9 @@ TEST_F(MainWindow, AnEditRedrawsAtTheSameZoomARowHighlightsAndAPickOpensTheRow)
     EXPECT_EQ(Grid()->Model().Rows[size_t(row)].PickKey, 6);
     ASSERT_FALSE(EntitiesOf(6).empty());
     for (const DrawnText& t : DrawnTexts(*View()->ModelSpace()))
-        if (t.pick == 6)
+        if (t.pick == 6) {
             EXPECT_EQ(t.text, QStringLiteral("120")) << t.kind.toStdString();
+        }
 
     // Type 150 into the row's editor and commit with Enter.
     ClickRow(row);
@@ -388,8 +393,9 @@ TEST_F(MainWindow, EveryRegisteredDesignLoadsDrawsAndAnswersAPick)
         EXPECT_EQ(window->LabInfo()->isHidden(), code < 900);
         AnyDesign design{window->Logic().Substructure(code), window->Logic().Reinforcement(code)};
         ASSERT_TRUE(design.sub || design.reb);
-        if (design.reb)
+        if (design.reb) {
             EXPECT_TRUE(window->LabInfo()->text().startsWith(QStringLiteral("配筋信息：\r\n")));
+        }
 
         // The grid holds the design's list.
         std::vector<ParamRow> rows;
@@ -472,12 +478,14 @@ TEST(Program, StartsWithItsSplashAndClosingItsWindowEndsItWithCodeZero)
     ASSERT_TRUE(program.waitForStarted(10000));
 
     // The main window appears on the display once the splash has loaded the font.
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, nullptr),
+                                                                                  xcb_disconnect);
+    xcb_connection_t* c = connection.get();
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     auto atom = [&](const char* name) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return a;
     };
@@ -511,7 +519,6 @@ TEST(Program, StartsWithItsSplashAndClosingItsWindowEndsItWithCodeZero)
         main = findMain();
     }
     ASSERT_NE(main, xcb_window_t(XCB_WINDOW_NONE)) << "no main window within a minute";
-    QTest::qWait(1000); // the splash fades out over it
 
     // Closed as a window manager closes it.
     xcb_client_message_event_t close{};
@@ -522,8 +529,8 @@ TEST(Program, StartsWithItsSplashAndClosingItsWindowEndsItWithCodeZero)
     close.data.data32[0] = atom("WM_DELETE_WINDOW");
     close.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(c, 0, main, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
-    xcb_flush(c);
-    xcb_disconnect(c);
+    // A round trip: the server has passed the message on before this connection may close.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -110,8 +110,7 @@ TEST(Splash, FadesInWaitsLoadsTheFontOpensTheWindowAndFadesOut)
     for (int i = 0; i < 17; ++i) {
         const DrivenSplash::Step& s = steps[size_t(52 + i)];
         EXPECT_EQ(s.ms, 20) << i;
-        if (i < 16)
-            EXPECT_EQ(s.alpha, 254 - 15 * i) << i;
+        EXPECT_EQ(s.alpha, 254 - 15 * i) << i;
     }
     for (const auto& s : steps)
         EXPECT_NE(s.alpha, 255);
