@@ -3,6 +3,7 @@
 // row's highlight, a picked dimension opening its row, the export, activation, every registered
 // design through its ribbon button, the restored window's frame, and the program itself closing.
 #include "DesignSupport.h"
+#include "DisplayWindows.h"
 #include "DrawStru.h"
 #include "DrawnTexts.h"
 #include "DxfReadBack.h"
@@ -28,10 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -313,10 +311,13 @@ TEST_F(MainWindow, AnEditRedrawsAtTheSameZoomARowHighlightsAndAPickOpensTheRow)
     ClickRow(0);
     const std::optional<QPoint> spot = PickPoint(6);
     ASSERT_TRUE(spot);
+    // What the pick opened, seen as soon as the window has handled it.
+    QString opened;
+    QObject::connect(View(), &MyGL::PickEntity, window.get(),
+                     [&] { opened = editor->isVisible() ? editor->text() : QStringLiteral("(closed)"); });
     DoubleClickView(*spot);
     EXPECT_EQ(Grid()->SelectedRow(), row);
-    ASSERT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->text(), QStringLiteral("150."));
+    EXPECT_EQ(opened, QStringLiteral("150."));
     EXPECT_EQ(window->TaskBarText()->text(), QStringLiteral("帮助：台帽高"));
     EXPECT_EQ(View()->ModelSpace()->HighLightKey(), 6);
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -452,19 +453,20 @@ TEST_F(MainWindow, RestoredItClipsItsCornersAndTheBottomRightCornerResizesIt)
     EXPECT_EQ(shot.pixel(4, 0) & 0xFFFFFF, outline & 0xFFFFFF);
     EXPECT_EQ(shot.pixel(0, H / 2) & 0xFFFFFF, outline & 0xFFFFFF);
 
-    // Drag the bottom-right corner by (40, 28) in four steps.
+    // Drag the bottom-right corner by (-40, -28) in four steps.
     QWindow* handle = window->windowHandle();
     QPoint at(restored.width() - 3, restored.height() - 3);
     QTest::mouseMove(handle, at);
     EXPECT_EQ(window->cursor().shape(), Qt::SizeFDiagCursor);
     QTest::mousePress(handle, Qt::LeftButton, {}, at);
     for (int i = 0; i < 4; ++i) {
-        at += QPoint(10, 7);
+        at -= QPoint(10, 7);
         QTest::mouseMove(handle, at);
-        QCoreApplication::processEvents();
+        // The next step once the display has the window at its new size.
+        QTRY_COMPARE(handle->size(), window->size());
     }
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
-    QTRY_COMPARE(window->size(), restored.size() + QSize(40, 28));
+    QTRY_COMPARE(window->size(), restored.size() - QSize(40, 28));
     EXPECT_EQ(window->pos(), restored.topLeft());
     EXPECT_EQ(window->Frame().ResizeZone(), 0);
     EXPECT_FALSE(window->mask().contains(QPoint(window->width() - 1, window->height() - 1)));
@@ -478,60 +480,19 @@ TEST(Program, StartsWithItsSplashAndClosingItsWindowEndsItWithCodeZero)
     ASSERT_TRUE(program.waitForStarted(10000));
 
     // The main window appears on the display once the splash has loaded the font.
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, nullptr),
-                                                                                  xcb_disconnect);
-    xcb_connection_t* c = connection.get();
-    ASSERT_FALSE(xcb_connection_has_error(c));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto atom = [&](const char* name) {
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    };
-    const xcb_atom_t netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
-    auto findMain = [&]() -> xcb_window_t {
-        xcb_window_t found = XCB_WINDOW_NONE;
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-        if (!tree)
-            return found;
-        const xcb_window_t* kids = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-            xcb_get_property_reply_t* p =
-                xcb_get_property_reply(c, xcb_get_property(c, 0, kids[i], netName, utf8, 0, 64), nullptr);
-            xcb_get_window_attributes_reply_t* a =
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
-            if (p && a && a->map_state == XCB_MAP_STATE_VIEWABLE &&
-                QByteArray(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p)) ==
-                    "MerrowV1.0")
-                found = kids[i];
-            free(p);
-            free(a);
-        }
-        free(tree);
-        return found;
-    };
+    DisplayWindows display;
+    ASSERT_TRUE(display.Connected());
     xcb_window_t main = XCB_WINDOW_NONE;
     QElapsedTimer waited;
     waited.start();
-    while (!main && waited.elapsed() < 60000 && program.state() == QProcess::Running) {
+    while (main == XCB_WINDOW_NONE && waited.elapsed() < 60000 && program.state() == QProcess::Running) {
         QTest::qWait(100);
-        main = findMain();
+        main = display.Find("MerrowV1.0");
     }
     ASSERT_NE(main, xcb_window_t(XCB_WINDOW_NONE)) << "no main window within a minute";
 
     // Closed as a window manager closes it.
-    xcb_client_message_event_t close{};
-    close.response_type = XCB_CLIENT_MESSAGE;
-    close.format = 32;
-    close.window = main;
-    close.type = atom("WM_PROTOCOLS");
-    close.data.data32[0] = atom("WM_DELETE_WINDOW");
-    close.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, main, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
-    // A round trip: the server has passed the message on before this connection may close.
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-
+    display.Close(main);
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

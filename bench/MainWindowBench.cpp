@@ -1,0 +1,151 @@
+// The main window as the user meets it. Cold start: the window built, shown and its first sheet
+// on the screen (the font loaded as the splash loads it, timed on its own); the whole program from
+// its start to its main window on the display, less the splash's fixed waits; and an edit of the
+// column abutment's sheet until the view's next frame is on the screen, through the window's own
+// handler and through the grid's editor. Needs a display with OpenGL (xvfb-run).
+#include "DisplayWindows.h"
+#include "DrawStru.h"
+#include "MyGL.h"
+#include "MyGrid.h"
+#include "StrokeFont.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+// Runs the event loop until the view has put a frame on the screen.
+void WaitForFrame(bool& swapped)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!swapped && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!swapped)
+        qFatal("the view drew no frame");
+}
+
+void BM_LoadStrokeFont(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadStrokeFont());
+}
+
+void BM_ColdStartToFirstSheet(benchmark::State& state)
+{
+    LoadStrokeFont();
+    for (auto _ : state) {
+        auto* window = new DrawStru;
+        bool swapped = false;
+        QObject::connect(window->MyGL1(), &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
+        window->show();
+        WaitForFrame(swapped);
+        state.PauseTiming();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// The program's splash waits 51 steps of 20 ms and then 2 s before it opens the main window.
+constexpr double kSplashWaits = 51 * 0.020 + 2.0;
+
+void BM_ProgramToMainWindow(benchmark::State& state)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../ui/Velmora");
+    if (!QFile::exists(program)) {
+        state.SkipWithError("the program is not built");
+        return;
+    }
+    DisplayWindows display;
+    for (auto _ : state) {
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        p.start(program, {});
+        xcb_window_t main = XCB_WINDOW_NONE;
+        while (main == XCB_WINDOW_NONE && t.elapsed() < 60000) {
+            QTest::qWait(5);
+            main = display.Find("MerrowV1.0");
+        }
+        state.SetIterationTime(t.nsecsElapsed() / 1e9 - kSplashWaits);
+        display.Close(main);
+        p.waitForFinished(30000);
+    }
+}
+
+struct Shown {
+    DrawStru window;
+    bool swapped = false;
+    Shown()
+    {
+        QObject::connect(window.MyGL1(), &QOpenGLWidget::frameSwapped, [this] { swapped = true; });
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
+        WaitForFrame(swapped);
+    }
+    void NextFrame()
+    {
+        swapped = false;
+        WaitForFrame(swapped);
+    }
+};
+
+// One committed value through the window's handler: the design adjusts, the grid reloads, the
+// sheet is drawn, compiled and shown.
+void BM_EditToNextFrame(benchmark::State& state)
+{
+    LoadStrokeFont();
+    Shown s;
+    int k = 0;
+    for (auto _ : state) {
+        s.window.Logic().ValueChange(QStringLiteral("台帽高"), QString::number(150 + (++k % 2)) + '.', -1);
+        s.NextFrame();
+    }
+}
+
+// The same typed into the grid's editor and committed with Enter, as the user does: the edit, then
+// the selection moving on to the next row, which draws the sheet once more with it highlighted.
+void BM_TypedEditToNextFrame(benchmark::State& state)
+{
+    LoadStrokeFont();
+    Shown s;
+    MyGrid* grid = s.window.MyGrid1();
+    int k = 0;
+    for (auto _ : state) {
+        grid->GetInputBox(6);
+        auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::keyClicks(editor, QString::number(150 + (++k % 2)));
+        QTest::keyClick(editor, Qt::Key_Return);
+        s.NextFrame();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("StrokeFont/load", BM_LoadStrokeFont)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MainWindow/cold start to first sheet", BM_ColdStartToFirstSheet)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark("Program/start to main window, splash waits subtracted", BM_ProgramToMainWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("MainWindow/edit to next frame (401)", BM_EditToNextFrame)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MainWindow/typed edit with Enter to next frame (401)", BM_TypedEditToNextFrame)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
