@@ -600,13 +600,14 @@ DESIGN_ICONS = {
 }
 
 
-def write_qrc():
-    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/ribbon">']
-    for name in sorted(written, key=str.lower):
-        # Looked up in lower case: icon names compare without regard to letter case.
-        lines.append(f'  <file alias="{name.lower()}.png">ribbon/{name}.png</file>')
+def write_qrc(folder="ribbon", names=None, alias=str.lower):
+    """resources/<folder>.qrc listing the pictures of resources/<folder>/ under the prefix
+    /<folder>, each by its alias."""
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', f'<qresource prefix="/{folder}">']
+    for name in sorted(written if names is None else names, key=str.lower):
+        lines.append(f'  <file alias="{alias(name)}.png">{folder}/{name}.png</file>')
     lines += ['</qresource>', '</RCC>', '']
-    with open(os.path.join(ROOT, "resources", "ribbon.qrc"), "w") as f:
+    with open(os.path.join(ROOT, "resources", folder + ".qrc"), "w") as f:
         f.write("\n".join(lines))
 
 
@@ -623,6 +624,7 @@ def main():
     quick_icons()
     for name, draw in DESIGN_ICONS.items():
         save(draw(), name)
+    # Looked up in lower case: icon names compare without regard to letter case.
     write_qrc()
     print(f"{len(written)} pictures in {OUT}")
 

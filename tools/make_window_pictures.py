@@ -13,7 +13,7 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_ribbon_pictures import EDGE, Pen, mix, rgba, vgrad  # noqa: E402
+from make_ribbon_pictures import EDGE, Pen, mix, rgba, vgrad, write_qrc  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "window")
@@ -139,20 +139,11 @@ def welcome():
     save(img, "Welcome")
 
 
-def write_qrc():
-    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/window">']
-    for name in sorted(written):
-        lines.append(f'  <file alias="{name}.png">window/{name}.png</file>')
-    lines += ['</qresource>', '</RCC>', '']
-    with open(os.path.join(ROOT, "resources", "window.qrc"), "w") as f:
-        f.write("\n".join(lines))
-
-
 def main():
     image_frame()
     image_company()
     welcome()
-    write_qrc()
+    write_qrc("window", written, alias=str)
     print(f"{len(written)} pictures in {OUT}")
 
 

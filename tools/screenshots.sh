@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text, a sheet of marks
-# and a sheet with its bar schedule in the view in docs/ from our own widgets, under a virtual X
-# display.
+# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text, a sheet of marks,
+# a sheet with its bar schedule, every design's sheet and the whole main window in docs/ from our
+# own widgets, under a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -24,3 +24,7 @@ VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x
 cmake --build "$build" --target design_view_tests -j "$(nproc)"
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$build/tests/designs/design_view_tests"
+# The main window as it starts, saved by the test that checks its start.
+cmake --build "$build" --target main_window_tests -j "$(nproc)"
+VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb tools/own_display.sh \
+  "$build/tests/ui/main_window_tests" --gtest_filter='MainWindow.StartsMaximisedOnTheColumnAbutmentsSheet'

@@ -2,6 +2,7 @@
 // abutment, a button without a design, an edit in the grid and the regenerated sheet, a selected
 // row's highlight, a picked dimension opening its row, the export, activation, every registered
 // design through its ribbon button, the restored window's frame, and the program itself closing.
+#include "ColumnAbutment.h"
 #include "DesignSupport.h"
 #include "DisplayWindows.h"
 #include "DrawStru.h"
@@ -24,6 +25,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -34,6 +36,15 @@
 namespace {
 
 QPoint Centre(const TwipRect& r) { return TabToolBar::ToPixels(r).center(); }
+
+// The pointer moved over a widget with no button held: the display's own pointer is put there
+// (the controls' hover polls ask where it is) and the widget hears the move at once.
+void MoveTo(QWidget* w, QPoint at)
+{
+    QCursor::setPos(w->mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
 
 // The screen's own pixels of a window: what the user sees, the frame's clipping included.
 QImage OnScreen(QWidget* w)
@@ -66,8 +77,7 @@ protected:
     void ClickRibbon(const TwipRect& r)
     {
         const QPoint at = Centre(r);
-        QCursor::setPos(Bar()->mapToGlobal(at));
-        QTest::mouseMove(Bar(), at);
+        MoveTo(Bar(), at);
         QTest::mouseClick(Bar(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -106,7 +116,7 @@ protected:
     void ClickRow(int row)
     {
         const QPoint at = RowPoint(row);
-        QTest::mouseMove(Grid(), at);
+        MoveTo(Grid(), at);
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -144,8 +154,7 @@ protected:
     }
     void DoubleClickView(QPoint at)
     {
-        QTest::mouseMove(View(), at);
-        QTest::mouseMove(View(), at); // the view's pointer follows one move behind
+        MoveTo(View(), at);
         QTest::mouseDClick(View(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -253,6 +262,57 @@ TEST_F(MainWindow, AButtonWithoutADesignChangesNeitherGridNorDrawing)
     EXPECT_EQ(Grid()->height(), window->SplitPanel2()->height());
     EXPECT_NE(View()->ModelSpace(), drawing);
     EXPECT_EQ(Grid()->GetValue(), values);
+}
+
+// The column abutment, but its sheet cannot be drawn.
+class UndrawableDesign : public SubStr {
+public:
+    void AutoAdjust(int32_t Key) override { m_design.AutoAdjust(Key); }
+    glBlockPtr DrawPLAN(bool a, bool b, int32_t c) override { return m_design.DrawPLAN(a, b, c); }
+    glBlockPtr DrawHDM(const GroundPoints& p, bool a, bool b, double c) override { return m_design.DrawHDM(p, a, b, c); }
+    glBlockPtr DrawStructure(const GroundPoints&, const QString&) override
+    {
+        throw std::runtime_error("the sheet cannot be drawn");
+    }
+    QStringList GetParam(int32_t Key) override { return m_design.GetParam(Key); }
+    QStringList GetValue() override { return m_design.GetValue(); }
+    void SetValue(const QStringList& v, bool adjust) override { m_design.SetValue(v, adjust); }
+    std::shared_ptr<SubStr> Clone() override { return m_design.Clone(); }
+
+private:
+    ColumnAbutment m_design;
+};
+
+TEST_F(MainWindow, ADesignThatThrowsLeavesTheLastDrawingInTheView)
+{
+    std::vector<DesignRegistry::Entry> entries = DesignRegistry::Program().Entries();
+    for (DesignRegistry::Entry& e : entries)
+        if (e.code == 402)
+            e.makeSub = [] { return std::make_shared<UndrawableDesign>(); };
+    const DesignRegistry registry(entries);
+    window.reset();
+    Open(registry);
+
+    const glBlockPtr drawing = View()->ModelSpace();
+    ClickButton(402);
+    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("402"));
+    EXPECT_EQ(Grid()->Model().Rows.size(), 15u); // its list and values came before the drawing failed
+    EXPECT_EQ(View()->ModelSpace(), drawing);
+
+    // An edit reaches the design and comes back into the grid; the view keeps its drawing.
+    const int row = RowOf(QStringLiteral("台帽高"));
+    ClickRow(row);
+    QTest::keyClick(Grid(), Qt::Key_Return);
+    auto* editor = Grid()->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(editor && editor->isVisible());
+    QTest::keyClicks(editor, QStringLiteral("150"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(window->Logic().Substructure(402)->GetValue().contains(QStringLiteral("台帽高=150")));
+    EXPECT_EQ(View()->ModelSpace(), drawing);
+    EXPECT_TRUE(window->isVisible());
+
+    ClickButton(401);
+    EXPECT_NE(View()->ModelSpace(), drawing);
 }
 
 TEST_F(MainWindow, AnEditRedrawsAtTheSameZoomARowHighlightsAndAPickOpensTheRow)
@@ -433,8 +493,7 @@ TEST_F(MainWindow, RestoredItClipsItsCornersAndTheBottomRightCornerResizesIt)
 {
     // The ribbon's maximise button restores the window.
     const QPoint max = Centre(Bar()->Model().WindowButtonRect(TabToolBarModel::Max));
-    QCursor::setPos(Bar()->mapToGlobal(max));
-    QTest::mouseMove(Bar(), max);
+    MoveTo(Bar(), max);
     QTest::mouseClick(Bar(), Qt::LeftButton, {}, max);
     ASSERT_FALSE(Bar()->WindowStateMax());
     QTRY_VERIFY(window->geometry() != window->screen()->availableGeometry());

@@ -3,6 +3,7 @@
 #include "MainFrameModel.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace {
@@ -72,37 +73,35 @@ TEST(MainFrame, EachCornerAndEdgeDragsItsSides)
 TEST(MainFrame, TheMinimumStopsAnEdgeAndPinsOneSideOfACorner)
 {
     const TwipRect narrow{1500, 1500, 4100, 3000}; // 273 x 200 pixels
-    MainFrameModel m;
-    m.Press(5, 100, 273, 200);
-    auto s = m.Move(6, 100, true, false, narrow, 273, 200); // 4010 wide: still above
-    ASSERT_TRUE(s.moveTo);
-    EXPECT_EQ(Text(*s.moveTo), Text({1590, 1500, 4010, 3000}));
-    s = m.Move(20, 100, true, false, narrow, 273, 200); // 3800 wide: the edge stays
-    EXPECT_FALSE(s.moveTo);
-    EXPECT_EQ(m.PressX(), 6);
-
-    // The bottom-right corner dragged left and down: the width stops at 4000 with the left side
-    // kept, the height follows.
-    MainFrameModel c;
-    c.Press(270, 195, 273, 200);
-    s = c.Move(255, 210, true, false, narrow, 273, 200);
-    ASSERT_TRUE(s.moveTo);
-    EXPECT_EQ(Text(*s.moveTo), Text({1500, 1500, 4000, 3225}));
-    EXPECT_EQ(c.PressX(), 270); // not moved on: the width waits for the pointer to come back
-    EXPECT_EQ(c.PressY(), 210);
-
-    // The top-left corner dragged right: the width pinned, its left side where it was.
-    MainFrameModel t;
-    t.Press(5, 5, 273, 200);
-    s = t.Move(20, 10, true, false, narrow, 273, 200);
-    ASSERT_TRUE(s.moveTo);
-    EXPECT_EQ(Text(*s.moveTo), Text({1500, 1650, 4000, 2850}));
-
-    // Both sides below the minimum: nothing moves.
-    const TwipRect small{0, 0, 4000, 1350};
-    MainFrameModel b;
-    b.Press(260, 85, 267, 90);
-    EXPECT_FALSE(b.Move(250, 80, true, false, small, 267, 90).moveTo);
+    const TwipRect least{0, 0, 4000, 1350};         // 267 x 90 pixels
+    struct Case {
+        const char* what;
+        TwipRect window;
+        double pressX, pressY, moveX, moveY;
+        std::optional<TwipRect> moveTo;
+        double pressXAfter, pressYAfter; // where the next step measures from
+    };
+    const Case cases[] = {
+        {"left edge, 4010 wide: still above", narrow, 5, 100, 6, 100, TwipRect{1590, 1500, 4010, 3000}, 6, 100},
+        {"left edge, 3800 wide: it stays", narrow, 5, 100, 20, 100, std::nullopt, 5, 100},
+        // The width stops at 4000 with the left side kept, and waits for the pointer to come back;
+        // the height follows.
+        {"bottom-right corner left and down", narrow, 270, 195, 255, 210, TwipRect{1500, 1500, 4000, 3225}, 270, 210},
+        {"top-left corner right and down", narrow, 5, 5, 20, 10, TwipRect{1500, 1650, 4000, 2850}, 5, 10},
+        {"bottom-right corner, both below", least, 260, 85, 250, 80, std::nullopt, 260, 85},
+    };
+    for (const Case& c : cases) {
+        const int sw = int(c.window.Width / 15), sh = int(c.window.Height / 15);
+        MainFrameModel m;
+        m.Press(c.pressX, c.pressY, sw, sh);
+        const auto s = m.Move(c.moveX, c.moveY, true, false, c.window, sw, sh);
+        ASSERT_EQ(bool(s.moveTo), bool(c.moveTo)) << c.what;
+        if (c.moveTo) {
+            EXPECT_EQ(Text(*s.moveTo), Text(*c.moveTo)) << c.what;
+        }
+        EXPECT_EQ(m.PressX(), c.pressXAfter) << c.what;
+        EXPECT_EQ(m.PressY(), c.pressYAfter) << c.what;
+    }
 }
 
 TEST(MainFrame, MaximisedNothingDragsAndTheCursorIsTheArrow)

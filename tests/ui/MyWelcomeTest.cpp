@@ -13,22 +13,6 @@
 
 namespace {
 
-class QtApp : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "splash_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    QApplication* m_app = nullptr;
-};
-const auto* const kApp = ::testing::AddGlobalTestEnvironment(new QtApp);
-
 // A splash whose waits are queued for the test to run, one step at a time.
 struct DrivenSplash {
     struct Step {
