@@ -13,6 +13,7 @@
 #include "NotifierScope.h"
 #include "OpenedFiles.h"
 #include "ParamLanguage.h"
+#include "PointerMove.h"
 #include "ShownView.h"
 #include "SplitPanel.h"
 #include "StrokeFont.h"
@@ -25,7 +26,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -36,15 +36,6 @@
 namespace {
 
 QPoint Centre(const TwipRect& r) { return TabToolBar::ToPixels(r).center(); }
-
-// The pointer moved over a widget with no button held: the display's own pointer is put there
-// (the controls' hover polls ask where it is) and the widget hears the move at once.
-void MoveTo(QWidget* w, QPoint at)
-{
-    QCursor::setPos(w->mapToGlobal(at));
-    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 // The screen's own pixels of a window: what the user sees, the frame's clipping included.
 QImage OnScreen(QWidget* w)

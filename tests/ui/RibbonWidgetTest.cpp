@@ -1,5 +1,6 @@
 // The ribbon and the split panel on a real display: pictures, looks under the mouse, clicks and
 // their events, the window buttons acting on the window that holds them, and a drag of the bar.
+#include "PointerMove.h"
 #include "RibbonContents.h"
 #include "RibbonSkin.h"
 #include "SplitPanel.h"
@@ -48,8 +49,7 @@ QPoint Centre(const TwipRect& r) { return TabToolBar::ToPixels(r).center(); }
 // Moves the real cursor there too: the hover poll asks where the cursor is.
 void Hover(QWidget* w, QPoint at)
 {
-    QCursor::setPos(w->mapToGlobal(at));
-    QTest::mouseMove(w, at);
+    MoveTo(w, at);
     QApplication::processEvents();
 }
 
