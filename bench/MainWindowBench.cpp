@@ -2,7 +2,7 @@
 // on the screen (the font loaded as the splash loads it, timed on its own); the whole program from
 // its start to its main window on the display, less the splash's fixed waits; and an edit of the
 // column abutment's sheet until the view's next frame is on the screen, through the window's own
-// handler and through the grid's editor. Needs a display with OpenGL (xvfb-run).
+// handler and through the grid's editor, and the handler's own share of it. Needs a display with OpenGL (xvfb-run).
 #include "DisplayWindows.h"
 #include "DrawStru.h"
 #include "MyGL.h"
@@ -111,6 +111,21 @@ void BM_EditToNextFrame(benchmark::State& state)
     }
 }
 
+// The handler alone: the design adjusts, the grid reloads, the sheet is drawn and compiled; the
+// frame follows when the event loop runs next.
+void BM_EditHandler(benchmark::State& state)
+{
+    LoadStrokeFont();
+    Shown s;
+    int k = 0;
+    for (auto _ : state) {
+        s.window.Logic().ValueChange(QStringLiteral("台帽高"), QString::number(150 + (++k % 2)) + '.', -1);
+        state.PauseTiming();
+        s.NextFrame();
+        state.ResumeTiming();
+    }
+}
+
 // The same typed into the grid's editor and committed with Enter, as the user does: the edit, then
 // the selection moving on to the next row, which draws the sheet once more with it highlighted.
 void BM_TypedEditToNextFrame(benchmark::State& state)
@@ -141,6 +156,7 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
+    benchmark::RegisterBenchmark("MainWindow/edit handler (401)", BM_EditHandler)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindow/edit to next frame (401)", BM_EditToNextFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindow/typed edit with Enter to next frame (401)", BM_TypedEditToNextFrame)
         ->Unit(benchmark::kMillisecond);
