@@ -88,6 +88,29 @@ void BM_EditPath(benchmark::State& state, const Case* c)
     }
 }
 
+// The edit path's two shares in the view: compiling the drawing, and drawing a frame of it (after
+// a pan: a frame that moves nothing only copies the last one).
+void BM_Compile(benchmark::State& state, const Case* c)
+{
+    LoadStrokeFont();
+    Design d = Make(c->code);
+    d.Set(c->setUp);
+    TimedView* v = View();
+    const glBlockPtr drawing = d.Drawing();
+    for (auto _ : state) {
+        v->setModelSpace(drawing);
+        v->Compiled();
+    }
+}
+
+void BM_Frame(benchmark::State& state, const Case* c)
+{
+    LoadStrokeFont();
+    Design d = Make(c->code);
+    d.Set(c->setUp);
+    FramesAfterPan(state, d.Drawing());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +120,8 @@ int main(int argc, char** argv)
         const std::string name = std::to_string(c.code) + " " + c.name;
         benchmark::RegisterBenchmark(("Draw/" + name).c_str(), BM_Draw, &c)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("EditPath/" + name).c_str(), BM_EditPath, &c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Compile/" + name).c_str(), BM_Compile, &c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, &c)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

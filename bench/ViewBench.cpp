@@ -46,26 +46,10 @@ void BM_FrameAfterCompile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Frames of the whole drawing, each panned by about a pixel from the one before.
-void FramesAfterPan(benchmark::State& state, const glBlockPtr& block)
-{
-    TimedView* v = View();
-    v->setModelSpace(block);
-    const Scope s = block->GetScope(false);
-    const double step = (s[3] - s[0]) / 1000;
-    bool shifted = false;
-    for (auto _ : state) {
-        shifted = !shifted;
-        const double dx = shifted ? step : 0;
-        v->ZoomWindows({s[0] + dx, s[1], s[2], s[3] + dx, s[4], s[5]});
-        v->Frame();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 void BM_FrameAfterPan(benchmark::State& state)
 {
     FramesAfterPan(state, Lines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The same for 20,000 mixed primitives: arcs and circles are many short pieces each.

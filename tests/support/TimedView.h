@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <GL/gl.h>
+#include <benchmark/benchmark.h>
 
 // Renders one frame on demand and waits until OpenGL has finished it.
 class TimedView final : public MyGL {
@@ -35,3 +36,20 @@ inline TimedView* View()
     }();
     return view;
 }
+
+// Frames of the whole drawing, each panned by about a pixel from the one before.
+inline void FramesAfterPan(benchmark::State& state, const glBlockPtr& block)
+{
+    TimedView* v = View();
+    v->setModelSpace(block);
+    const Scope s = block->GetScope(false);
+    const double step = (s[3] - s[0]) / 1000;
+    bool shifted = false;
+    for (auto _ : state) {
+        shifted = !shifted;
+        const double dx = shifted ? step : 0;
+        v->ZoomWindows({s[0] + dx, s[1], s[2], s[3] + dx, s[4], s[5]});
+        v->Frame();
+    }
+}
+
