@@ -3,6 +3,7 @@
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
+#include "RebPileFoundation.h"
 #include "RebTieBeam.h"
 #include "RibAbutment.h"
 #include "SeatPlateAbutment.h"
@@ -36,7 +37,7 @@ const DesignRegistry& DesignRegistry::Program()
         {1002, K::Reinforcement, nullptr, nullptr},
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, nullptr},
-        {1007, K::Reinforcement, nullptr, nullptr},
+        {1007, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebPileFoundation>()); }},
         {1006, K::Reinforcement, nullptr, nullptr},
     });
     return registry;
