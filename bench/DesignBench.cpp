@@ -30,12 +30,14 @@ Design Make(int32_t code)
     return e->kind == DesignRegistry::Kind::Substructure ? Design{e->makeSub(), nullptr} : Design{nullptr, e->makeReb()};
 }
 
-// An edit a design is benchmarked with: a value set (applied once) and the entry applied each time.
+// An edit a design is benchmarked with: a value set (applied once) and the entry applied each time;
+// for a reinforcement drawing, optionally a batch of that many schedules of its values.
 struct Case {
     int32_t code;
     const char* name;
     QStringList setUp;
     QString edit;
+    int batchSets = 0;
 };
 
 const std::vector<Case>& Cases()
@@ -60,6 +62,9 @@ const std::vector<Case>& Cases()
         {403, "seat-plate abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台身高=200")},
         {402, "rib abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("肋板高=400")},
         {403, "seat-plate abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("台身高=200")},
+        {1007, "pile foundation", {}, QStringLiteral("桩基直径=150")},
+        {1007, "pile foundation, 120 bars in pairs", {"N1N2根数=120"}, QStringLiteral("主筋扩口宽度=25")},
+        {1007, "pile foundation, batch of 20 schedules", {}, QStringLiteral("桩基直径=150"), 20},
     };
     return cases;
 }
@@ -69,8 +74,11 @@ void BM_Draw(benchmark::State& state, const Case* c)
     LoadStrokeFont();
     Design d = Make(c->code);
     d.Set(c->setUp);
+    SheetData batch;
+    if (c->batchSets > 0) // each set holds every value, as a set read from a template would
+        batch = QStringList(c->batchSets, d.reb->GetValue().join(u'|'));
     for (auto _ : state)
-        benchmark::DoNotOptimize(d.Drawing());
+        benchmark::DoNotOptimize(batch ? d.reb->Draw(false, batch) : d.Drawing());
 }
 
 void BM_EditPath(benchmark::State& state, const Case* c)

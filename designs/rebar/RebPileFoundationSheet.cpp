@@ -12,6 +12,7 @@
 #include "glTable.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,7 +54,8 @@ glBlockPtr RebPileFoundation::DrawRebTable()
     t->setColS(11);
     t->setRowS(withN7 ? 8 : 7);
     const int32_t last = t->RowS() - 1;
-    for (const auto& [col, digits] : {std::pair{5, 1}, {7, 1}, {8, 2}, {9, 1}})
+    const std::pair<int32_t, int32_t> decimals[] = {{5, 1}, {7, 1}, {8, 2}, {9, 1}};
+    for (const auto& [col, digits] : decimals)
         t->SetColNumDigits(col, digits);
     t->MergeCell(1, 0, 0, 10);
     t->MergeCell(1, 10, 0, withN7 ? 6 : 5);

@@ -9,7 +9,7 @@ constexpr double kSheet = 420; // A3 sheets side by side
 // Puts the design's values back when the batch ends, also when a schedule fails half way.
 class Restore {
 public:
-    Restore(const Source& design) : m_design(design), m_saved(design.values()) {}
+    explicit Restore(const Source& design) : m_design(design), m_saved(design.values()) {}
     ~Restore() { m_design.apply(m_saved); }
     Restore(const Restore&) = delete;
     Restore& operator=(const Restore&) = delete;

@@ -378,13 +378,11 @@ TEST(PileCage, RingsBarShapesAndLocatingBars)
         ASSERT_EQ(lines.size(), size_t(1 + s.triangles));
         ExpectNear(lines[0]->Pts(), {s.a, 1, 0, 0, 0, 0, 0, -9.5, 0, s.c, -10.5, 0});
         EXPECT_EQ(TextsOf(DrawnTexts(*b)), s.texts) << s.a;
-        if (s.a != 0)
+        if (s.a != 0) {
             EXPECT_NEAR(lines[1]->Pts()[0], s.topTriangleX, 1e-12);
-        const auto texts = EntitiesOf<glDimText>(*b);
-        if (s.a < 0) // the vertical leg's label stands on the outer side
-            EXPECT_EQ(texts[3]->AlignMode, 1);
-        if (s.a > 0)
-            EXPECT_EQ(texts[3]->AlignMode, 7);
+            // The vertical leg's label stands on the outer side.
+            EXPECT_EQ(EntitiesOf<glDimText>(*b)[3]->AlignMode, s.a > 0 ? 7 : 1);
+        }
         EXPECT_NEAR(EntitiesOf<glDimRebar>(*b)[0]->insPtY, -4.75, 1e-12);
     }
 
