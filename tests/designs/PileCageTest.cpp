@@ -208,14 +208,16 @@ TEST(PileCage, BarsOnACircleInElevation)
 TEST(PileCage, HelixAndSpiralLength)
 {
     const double step = 0.1570796326794895;
-    const auto one = Polylines(*PileCage::DrawHelix(0, 0, 1, 1, 0.3, 0.3 + step, 0.1));
+    const glBlockPtr oneStep = PileCage::DrawHelix(0, 0, 1, 1, 0.3, 0.3 + step, 0.1);
+    const auto one = Polylines(*oneStep);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0]->VertexCount(), 2);
     EXPECT_EQ(one[0]->lColor, 0xFF00);
     EXPECT_EQ(PileCage::DrawHelix(0, 0, 1, 1, 0.3, 0.3 + step * 0.999999, 0.1)->Count(), 0);
     EXPECT_EQ(PileCage::DrawHelix(0, 0, 1, 1, 0, std::nan(""), 0.1)->Count(), 0);
     // The last vertex at radius r2, one pitch lower for every turn.
-    const auto narrowing = Polylines(*PileCage::DrawHelix(2, 1, 0.6, 0.4, 0, 40 * step, 0.2));
+    const glBlockPtr turns = PileCage::DrawHelix(2, 1, 0.6, 0.4, 0, 40 * step, 0.2);
+    const auto narrowing = Polylines(*turns);
     const std::vector<double>& p = narrowing[0]->Pts();
     ASSERT_EQ(narrowing[0]->VertexCount(), 41);
     EXPECT_NEAR(p[40 * 3], 2 + 0.4 * std::cos(40 * step), 1e-12);
@@ -226,14 +228,14 @@ TEST(PileCage, HelixAndSpiralLength)
     } cases[] = {
         {0.5, 0.5, 0.1, 1.0, 31.431838000806344},
         {0.5, 1.0, 0.1, 1.0, std::sqrt(std::pow(kPi * 4 / 3, 2) + 0.01) * 10}, // the harmonic mean
-        {0.775, 0.575, 0.1, 1, 41.4912},                                        // about
+        {0.775, 0.575, 0.1, 1, 41.49271061544679},                              // the N5 spiral
         {0, 0.5, 0.1, 1, 0},
         {0.5, -0.5, 0.1, 1, 0},
         {0.5, 0.5, 0, 1, 0},
         {0.5, 0.5, -0.1, 1, 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(PileCage::GetSpiralLength(c.r1, c.r2, c.s, c.L), c.length, c.length == 41.4912 ? 1e-4 : 1e-12)
+        EXPECT_NEAR(PileCage::GetSpiralLength(c.r1, c.r2, c.s, c.L), c.length, 1e-12)
             << c.r1 << " " << c.r2 << " " << c.s;
 }
 
@@ -251,7 +253,7 @@ TEST(PileCage, SpiralDetailsOfBothDesigns)
         const auto texts = DrawnTexts(*b);
         EXPECT_EQ(TextsOf(texts), (QStringList{"@10", "h", "6", "^10", "113.5"}));
         EXPECT_EQ(PicksOf(texts, "6"), std::vector<int32_t>{KeyHash("N6直径")});
-        EXPECT_EQ(Found(texts, "113.5").y, -1.6);
+        EXPECT_NEAR(Found(texts, "113.5").y, -1.6, 1e-12);
     }
     struct Case {
         PileCage::Record record;
@@ -313,7 +315,8 @@ TEST(PileCage, HoopLines)
     EXPECT_EQ(callout[0]->Pitch(), 208197050);
     // No mark: the lines alone. One hoop: a line of half width r1. None: nothing.
     EXPECT_EQ(cage.DrawHoopLines(0, 0, 1, 0.5, 0.1, 7, QString(), 0)->Count(), 7);
-    const auto single = LinesOf(*cage.DrawHoopLines(0, 0, 0.7, 0.5, 0.1, 1, QString(), 0), 0xFF00);
+    const glBlockPtr one = cage.DrawHoopLines(0, 0, 0.7, 0.5, 0.1, 1, QString(), 0);
+    const auto single = LinesOf(*one, 0xFF00);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0]->sPtX(), -0.7);
     EXPECT_EQ(single[0]->ePtX(), 0.7);

@@ -478,7 +478,8 @@ TEST(RebPileFoundation, DrawingVariants)
         // bar is doubled and there is no such set.
         auto pileTop = [](RebPileFoundation& p, double x) {
             int n = 0;
-            for (const glLine* l : EntitiesOf<glLine>(*p.DrawPileElevation()))
+            const glBlockPtr elevation = p.DrawPileElevation();
+            for (const glLine* l : EntitiesOf<glLine>(*elevation))
                 n += l->lColor == 0xFF00 && l->sPtY() == -1 && l->ePtY() == -6 && std::fabs(l->sPtX() - x) < 1e-12;
             return n;
         };
