@@ -6,12 +6,14 @@
 #include "ParamModel.h"
 #include "RebPileFoundation.h"
 #include "RebSheet.h"
+#include "SchedulePager.h"
 #include "glFrameNoName.h"
 #include "glLine.h"
 #include "glPointer.h"
 #include "glTable.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -619,4 +621,47 @@ TEST(RebPileFoundation, TheInformationView)
     const glTablePtr odd = RebSheet::ReportTable(QStringLiteral("a: 1\r\nno colon"), {60, 50, 10, 7, "x"}, 320, 70);
     EXPECT_EQ(odd->Cell(1, 0)->Text, "no colon");
     EXPECT_EQ(odd->Cell(1, 1)->Text, "");
+}
+
+TEST(SchedulePager, ColumnsOfAnyHeightAndValuesPutBack)
+{
+    // A design of one value whose schedule is a 100 x 40 box; "fail" makes the schedule throw.
+    QStringList state = {"v=0"};
+    int schedules = 0;
+    const SchedulePager::Source design = {
+        [&] { return state; },
+        [&](const QStringList& entries) { state = entries; },
+        [] { return std::make_shared<glBlock>(); },
+        [&] {
+            if (state.contains("fail"))
+                throw std::runtime_error("no schedule");
+            ++schedules;
+            auto b = std::make_shared<glBlock>();
+            b->AddRectang(0, 0, 100, 40);
+            return b;
+        },
+    };
+    // Four a column: eight fill a sheet, the ninth stands alone on a third, centred.
+    QStringList sets;
+    for (int i = 1; i <= 9; ++i)
+        sets << QStringLiteral("v=%1").arg(i);
+    const glBlockPtr b = SchedulePager::Draw(sets, {4, QStringLiteral("桩柱钢筋图")}, design);
+    EXPECT_EQ(state, QStringList{"v=0"});
+    EXPECT_EQ(schedules, 9);
+    const auto boxes = Polylines(*b);
+    ASSERT_EQ(boxes.size(), 9u);
+    const auto centre = [](const glPLine* p) {
+        const Scope s = const_cast<glPLine*>(p)->GetScope();
+        return std::pair{(s[0] + s[3]) / 2, (s[1] + s[4]) / 2};
+    };
+    EXPECT_EQ(centre(boxes[8]), (std::pair{1060.0, 140.0}));
+    EXPECT_EQ(centre(boxes[0]), (std::pair{640.0 - 57.5, 140.0 + 60}));
+    EXPECT_EQ(centre(boxes[4]), (std::pair{640.0 + 57.5, 140.0 + 60}));
+    EXPECT_EQ(centre(boxes[3]), (std::pair{640.0 - 57.5, 140.0 - 60}));
+    EXPECT_EQ(TextsOf(DrawnTexts(*b), "glFrameA3"), QStringList{QStringLiteral("桩柱钢筋图")});
+    EXPECT_NE(FindText(DrawnTexts(*b), "共 3 页"), nullptr);
+
+    // A schedule that fails half way: the values are still put back.
+    EXPECT_THROW(SchedulePager::Draw({"v=1", "fail"}, {5, QString()}, design), std::runtime_error);
+    EXPECT_EQ(state, QStringList{"v=0"});
 }
