@@ -79,6 +79,18 @@ int32_t GetRebIndex(double d)
     return int32_t(kDiameters.size()) - 1;
 }
 
+QString DiameterOptions() { return QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}"); }
+
+ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert)
+{
+    ValueTable::Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double index) { field = GetRebDiameter(int32_t(index)); };
+    r.report = [&field] { return Numbers::ToText(GetRebIndex(field)); };
+    return r;
+}
+
 QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, int32_t piles)
 {
     std::vector<RebWeightItem> totals;

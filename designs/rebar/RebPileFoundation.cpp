@@ -2,15 +2,12 @@
 // the cage record the details draw from.
 #include "RebPileFoundation.h"
 
-#include "Numbers.h"
 #include "RebTables.h"
 
 namespace {
 
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
-
-const QString kDiameters = QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}");
 
 std::map<int32_t, QStringList> ParamLists()
 {
@@ -26,15 +23,15 @@ std::map<int32_t, QStringList> ParamLists()
         QStringLiteral("&受力钢筋&主筋配筋方式{分段配筋;主筋截断长度L1#1|通长配筋;主筋截断长度L1#0}=主筋配筋方式"),
         QStringLiteral("主筋(N1、N2)根数=N1N2根数"),
         QStringLiteral("主筋截断长度L1(cm)=主筋截断长度L1"),
-        QStringLiteral("N1、N2钢筋直径(mm)") + kDiameters + QStringLiteral("=N1N2直径"),
+        QStringLiteral("N1、N2钢筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N1N2直径"),
         QStringLiteral("&箍筋&N5钢筋的方式{单肢箍筋|螺旋箍筋}=N5钢筋的方式"),
         QStringLiteral("N3钢筋加密段长=N3钢筋加密段长"),
-        QStringLiteral("N3直径(mm)") + kDiameters + QStringLiteral("=N3直径"),
-        QStringLiteral("N4直径(mm)") + kDiameters + QStringLiteral("=N4直径"),
-        QStringLiteral("N5直径(mm)") + kDiameters + QStringLiteral("=N5直径"),
+        QStringLiteral("N3直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N3直径"),
+        QStringLiteral("N4直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N4直径"),
+        QStringLiteral("N5直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N5直径"),
         QStringLiteral("&其他钢筋&是否设桩三角形加强筋{否;N7直径,0|是;N7直径,1}=是否设桩三角形加强筋"),
-        QStringLiteral("N6直径(mm)") + kDiameters + QStringLiteral("=N6直径"),
-        QStringLiteral("N7直径(mm)") + kDiameters + QStringLiteral("=N7直径"),
+        QStringLiteral("N6直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N6直径"),
+        QStringLiteral("N7直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N7直径"),
         QStringLiteral("&标高参数(m)&桩顶标高=桩顶标高"),
         QStringLiteral("桩底标高=桩底标高"),
     };
@@ -50,17 +47,6 @@ std::map<int32_t, QStringList> ParamLists()
 Convert Strict() { return Convert::Length(Read::Strict); }
 Convert Level() { return Convert::Length(Read::Strict, ValueTable::Unit::Same); }
 Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Same); }
-
-// A bar diameter in millimetres, exchanged as its option index.
-ValueTable::Row Diameter(const QString& key, double& field)
-{
-    ValueTable::Row r;
-    r.key = key;
-    r.convert = Whole();
-    r.store = [&field](double index) { field = RebTables::GetRebDiameter(int32_t(index)); };
-    r.report = [&field] { return Numbers::ToText(RebTables::GetRebIndex(field)); };
-    return r;
-}
 
 ValueTable::Row Text(const QString& key, QString& field)
 {
@@ -104,15 +90,15 @@ RebPileFoundation::RebPileFoundation() : m_table({ValueTable::Lookup::UpperKeyHa
     count(QStringLiteral("N5钢筋的方式"), m_N5钢筋的方式);
     length(QStringLiteral("N3钢筋加密段长"), m_N3钢筋加密段长);
     {
-        ValueTable::Row r = Diameter(QStringLiteral("N1N2直径"), m_N1N2直径);
+        ValueTable::Row r = RebTables::DiameterRow(QStringLiteral("N1N2直径"), m_N1N2直径, Whole());
         r.then = countRule;
         m_table.Add(std::move(r));
     }
-    m_table.Add(Diameter(QStringLiteral("N3直径"), m_N3直径));
-    m_table.Add(Diameter(QStringLiteral("N4直径"), m_N4直径));
-    m_table.Add(Diameter(QStringLiteral("N5直径"), m_N5直径));
-    m_table.Add(Diameter(QStringLiteral("N6直径"), m_N6直径));
-    m_table.Add(Diameter(QStringLiteral("N7直径"), m_N7直径));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N3直径"), m_N3直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N4直径"), m_N4直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N5直径"), m_N5直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N6直径"), m_N6直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N7直径"), m_N7直径, Whole()));
     m_table.Add(ValueTable::Plain(QStringLiteral("桩顶标高"), m_桩顶标高, Level()));
     m_table.Add(ValueTable::Plain(QStringLiteral("桩底标高"), m_桩底标高, Level()));
     m_table.Add(Text(QStringLiteral("墩号"), m_墩号));

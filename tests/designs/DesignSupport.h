@@ -2,6 +2,7 @@
 // What the tests of every registered design share: the designs that are built, each one's default
 // drawing as the main window asks for it, and the checks that a drawing is whole.
 #include "DesignRegistry.h"
+#include "glTable.h"
 
 #include <QString>
 #include <cmath>
@@ -68,12 +69,22 @@ inline bool WholeExtents(glBlock& b, QString* why)
 inline std::string CodeName(const ::testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); }
 
 // The value of `key` in a design's value list; "(none)" when the list has no such entry.
-inline QString ValueOf(SubStr& d, const QString& key)
+template <class Design>
+QString ValueOf(Design& d, const QString& key)
 {
     for (const QString& entry : d.GetValue())
         if (entry.startsWith(key + '='))
             return entry.mid(key.size() + 1);
     return QStringLiteral("(none)");
+}
+
+// The bar schedule of a reinforcement design: the one table of the block it draws.
+template <class Design>
+glTablePtr ScheduleOf(Design& d)
+{
+    const glBlockPtr b = d.DrawRebTable();
+    EXPECT_EQ(b->Count(), 1);
+    return std::dynamic_pointer_cast<glTable>(b->Item(1));
 }
 
 // Entries applied with adjusting to a new design, and what one key's value reads afterwards.

@@ -1,6 +1,7 @@
 // The pile foundation (1007): its grid lists, value entries and count rule, the bar schedule and
 // report to the digit, the drawing's texts with their pick keys, the sheets, batches of schedules
 // and the information view.
+#include "DesignSupport.h"
 #include "DrawnTexts.h"
 #include "Numbers.h"
 #include "ParamModel.h"
@@ -29,21 +30,6 @@ const QStringList kDefaults = {
 constexpr int32_t kDiameter = 533464488, kCover = 999709848, kEmbedment = 1248496684, kCutOff = 1369263694,
                   kDense = 112496653, kN1N2 = 1122734746, kN3 = 206350008, kN4 = 207273529, kN5 = 208197050,
                   kN6 = 209120571, kN7 = 210044092;
-
-QString ValueOf(RebPileFoundation& d, const QString& key)
-{
-    for (const QString& e : d.GetValue())
-        if (e.startsWith(key + "="))
-            return e.mid(key.size() + 1);
-    return QStringLiteral("<none>");
-}
-
-glTablePtr ScheduleOf(RebPileFoundation& d)
-{
-    const glBlockPtr b = d.DrawRebTable();
-    EXPECT_EQ(b->Count(), 1);
-    return std::dynamic_pointer_cast<glTable>(b->Item(1));
-}
 
 // A cell as the table draws it: a number with its column's decimals, any other text as kept.
 QString Shown(const glTable& t, int32_t r, int32_t c)
@@ -531,10 +517,7 @@ TEST(RebPileFoundation, Sheets)
     EXPECT_EQ(tables[0]->insPtX, 575.5);
     EXPECT_EQ(tables[0]->insPtY, 180);
     EXPECT_TRUE(FindText(texts, "第 1 页") == nullptr);
-    const Scope s = b->GetScope();
-    EXPECT_NEAR(s[0], 0, 1e-9);
-    EXPECT_NEAR(s[3], 840, 1e-9);
-    EXPECT_NEAR(s[4], 297, 1e-9);
+    ExpectA3Extent(*b, 2);
 }
 
 TEST(RebPileFoundation, BatchesOfSchedules)

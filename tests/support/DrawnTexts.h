@@ -112,13 +112,14 @@ std::vector<const T*> EntitiesOf(const glBlock& b)
     return out;
 }
 
-// A general arrangement sheet spans exactly its A3 frame, 420 by 297 from the origin.
-inline void ExpectA3Extent(glBlock& sheet)
+// A general arrangement sheet spans exactly its A3 frame, 420 by 297 from the origin; a drawing of
+// several sheets side by side spans them all.
+inline void ExpectA3Extent(glBlock& sheet, int sheets = 1)
 {
     const Scope s = sheet.GetScope(false);
     EXPECT_NEAR(s[0], 0, 1e-9);
     EXPECT_NEAR(s[1], 0, 1e-9);
-    EXPECT_NEAR(s[3], 420, 1e-9);
+    EXPECT_NEAR(s[3], 420 * sheets, 1e-9);
     EXPECT_NEAR(s[4], 297, 1e-9);
 }
 
