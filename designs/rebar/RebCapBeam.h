@@ -144,6 +144,9 @@ public:
     StirrupCounts CountStirrups(const StirrupVisitor& visit = {}) const;
     // Skewed cap: span stirrups (q1), end-zone stirrups clear of (q2) and on the slopes (q3, h3).
     StirrupCounts CountStirrupsSkewed(const StirrupVisitor& visit = {}) const;
+    // The stirrups of a standard zone z long between two densified ones: z over the standard
+    // spacing when it is whole, else pairs from both ends and one more for a big enough rest.
+    double StandardZoneStirrups(double z) const;
     struct StirrupGroup {
         double first, last;   // bar positions
         double left, width;   // across the thickness, from its middle
@@ -195,7 +198,6 @@ private:
     double DistributionAllowance() const;   // the two bar diameters, metres
     double DistributionStraight(double k) const; // of the full-length bar
     glBlockPtr DrawDistributionShape(double straight, const QString& mark, bool average);
-    double StandardZoneStirrups(double z) const;
     // A bar row at the bottom of the schedule: mark, diameter text, the length of one bar (cm,
     // written to a tenth; nothing leaves the cell empty), the count and the unit weight text.
     static void AppendBarRow(glTable& table, const QString& mark, const QString& diameter,
