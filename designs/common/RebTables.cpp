@@ -79,7 +79,25 @@ int32_t GetRebIndex(double d)
     return int32_t(kDiameters.size()) - 1;
 }
 
-QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, int32_t piles)
+QString DiameterOptions()
+{
+    QStringList options;
+    for (double d : kDiameters)
+        options << u'd' + Numbers::ToText(d);
+    return u'{' + options.join(u'|') + u'}';
+}
+
+ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert)
+{
+    ValueTable::Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double index) { field = GetRebDiameter(int32_t(index)); };
+    r.report = [&field] { return Numbers::ToText(GetRebIndex(field)); };
+    return r;
+}
+
+std::vector<RebWeightItem> TotalsByLabel(const std::vector<RebWeightItem>& items)
 {
     std::vector<RebWeightItem> totals;
     for (const RebWeightItem& item : items) {
@@ -93,8 +111,13 @@ QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, i
         if (!found)
             totals.push_back(item);
     }
+    return totals;
+}
+
+QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, int32_t piles)
+{
     QStringList lines;
-    for (const RebWeightItem& t : totals)
+    for (const RebWeightItem& t : TotalsByLabel(items))
         if (!t.Label.isEmpty() && t.Weight > 0)
             if (const auto text = TotalText(t, form, piles))
                 lines << *text;

@@ -2,6 +2,8 @@
 // The bar tables every reinforcement drawing shares: unit weights by bar diameter, the grid's
 // diameter options and their indexes, the per-diameter weight totals that close a bar schedule,
 // and the texts of a bar diameter and of a concrete grade. Pure functions, no state.
+#include "ValueTable.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,14 @@ double GetRebDiameter(int32_t index);
 // The grid option index of a diameter: the first option not smaller than it, the last for
 // anything above 28; not a number gives 0.
 int32_t GetRebIndex(double d);
+// The grid's options of a diameter row: "{d8|d10|...|d32}".
+QString DiameterOptions();
+// The value row of a bar diameter kept in millimetres and exchanged as its option index, read
+// by `convert` (a whole number).
+ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert);
+
+// The weights added up by label (exact comparison), in the order the labels first occur.
+std::vector<RebWeightItem> TotalsByLabel(const std::vector<RebWeightItem>& items);
 
 // The three ways the designs write their weight totals.
 enum class WeightForm {

@@ -19,8 +19,6 @@ namespace {
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 
-const QString kDiameters = QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}");
-
 std::map<int32_t, QStringList> ParamLists()
 {
     const QStringList full = {
@@ -40,7 +38,7 @@ std::map<int32_t, QStringList> ParamLists()
         QStringLiteral("斜交角度=斜交角度"),
         QStringLiteral("盖梁个数=盖梁个数"),
         QStringLiteral("绘图比例(1:x)=绘图比例"),
-        QStringLiteral("&骨架钢筋&主筋直径(mm)") + kDiameters + QStringLiteral("=主筋直径"),
+        QStringLiteral("&骨架钢筋&主筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=主筋直径"),
         QStringLiteral("主筋间距=主筋间距"),
         QStringLiteral("骨架A包含钢筋{上缘加强筋|弯起筋N3a|弯起筋N3b|弯起筋N3c|下缘加强筋}L=A类骨架包含钢筋"),
         QStringLiteral("骨架B包含钢筋{上缘加强筋|弯起筋N3a|弯起筋N3b|弯起筋N3c|下缘加强筋}L=B类骨架包含钢筋"),
@@ -52,13 +50,13 @@ std::map<int32_t, QStringList> ParamLists()
         QStringLiteral("墩顶外侧距离=墩顶外侧距离"),
         QStringLiteral("弯起钢筋间距=弯起钢筋间距"),
         QStringLiteral("弯起钢筋弯钩长度=弯起钢筋弯钩长"),
-        QStringLiteral("&箍筋&箍筋直径(mm)") + kDiameters + QStringLiteral("=箍筋直径"),
+        QStringLiteral("&箍筋&箍筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=箍筋直径"),
         QStringLiteral("箍筋标准间距=箍筋标准间距"),
         QStringLiteral("箍筋加密间距=箍筋加密间距"),
         QStringLiteral("悬臂箍筋间距=悬臂箍筋间距"),
         QStringLiteral("柱顶箍筋加密段长=柱顶箍筋加密段长"),
         QStringLiteral("箍筋配筋方式$=箍筋配筋方式"),
-        QStringLiteral("&分布钢筋&分布钢筋直径(mm)") + kDiameters + QStringLiteral("=分布钢筋直径"),
+        QStringLiteral("&分布钢筋&分布钢筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=分布钢筋直径"),
         QStringLiteral("分布钢筋间距=分布钢筋间距"),
     };
     QStringList reinforcement = {QStringLiteral("&构造参数(cm)&盖梁砼标号{C20|C25|C30|C35|C40}=盖梁砼标号"), full[12],
@@ -116,17 +114,6 @@ ValueTable::Row Text(const QString& key, QString& field, std::function<QString(c
         return true;
     };
     r.report = [&field] { return field; };
-    return r;
-}
-
-// A bar diameter in millimetres, exchanged as its option index.
-ValueTable::Row Diameter(const QString& key, double& field)
-{
-    ValueTable::Row r;
-    r.key = key;
-    r.convert = Index();
-    r.store = [&field](double index) { field = RebTables::GetRebDiameter(int32_t(index)); };
-    r.report = [&field] { return Numbers::ToText(RebTables::GetRebIndex(field)); };
     return r;
 }
 
@@ -205,7 +192,7 @@ void RebCapBeam::AddRows()
     m_table.Add(ValueTable::Plain(QStringLiteral("斜交角度"), m_斜交角度, Skew()));
     shortWhole(QStringLiteral("盖梁个数"), m_盖梁个数, lowest);
     shortWhole(QStringLiteral("绘图比例"), m_绘图比例, 10);
-    m_table.Add(Diameter(QStringLiteral("主筋直径"), m_主筋直径));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("主筋直径"), m_主筋直径, Index()));
     positionSize(QStringLiteral("主筋间距"), m_主筋间距, 0.05, [this](bool changed) {
         RegenStirrupLayout();
         if (changed)
@@ -230,13 +217,13 @@ void RebCapBeam::AddRows()
     length(QStringLiteral("墩顶外侧距离"), m_墩顶外侧距离);
     length(QStringLiteral("弯起钢筋间距"), m_弯起钢筋间距);
     length(QStringLiteral("弯起钢筋弯钩长"), m_弯起钢筋弯钩长);
-    m_table.Add(Diameter(QStringLiteral("箍筋直径"), m_箍筋直径));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("箍筋直径"), m_箍筋直径, Index()));
     length(QStringLiteral("箍筋标准间距"), m_箍筋标准间距, 0.05);
     length(QStringLiteral("箍筋加密间距"), m_箍筋加密间距, 0.05);
     length(QStringLiteral("悬臂箍筋间距"), m_悬臂箍筋间距, 0.05);
     length(QStringLiteral("柱顶箍筋加密段长"), m_柱顶箍筋加密段长);
     m_table.Add(Text(QStringLiteral("箍筋配筋方式"), m_箍筋配筋方式));
-    m_table.Add(Diameter(QStringLiteral("分布钢筋直径"), m_分布钢筋直径));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("分布钢筋直径"), m_分布钢筋直径, Index()));
     length(QStringLiteral("分布钢筋间距"), m_分布钢筋间距, 0.05);
 }
 

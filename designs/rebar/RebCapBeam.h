@@ -194,6 +194,11 @@ private:
     };
     DistributionLevels ClassifyDistributionLevels(const Layout& g) const;
     double DistributionMark() const;
+    struct SlopeTally {
+        double full = 0, slope = 0, sum = 0; // positions clear of a slope, on one, their heights
+    };
+    void ClassifyStirrup(const Layout& g, double x, int32_t pier, bool left, SlopeTally& tally,
+                         const StirrupVisitor& visit) const;
     double DistributionLeg(double k) const;
     double DistributionAllowance() const;   // the two bar diameters, metres
     double DistributionStraight(double k) const; // of the full-length bar

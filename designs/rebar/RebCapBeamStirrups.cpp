@@ -13,23 +13,37 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Whether the vertical through x meets the slope (its end points included), and how far below
-// the top cover line it does.
-std::optional<double> SlopeHeight(double x, double top, double bottom, const glLinePtr& slope)
+void RebCapBeam::ClassifyStirrup(const Layout& g, double x, int32_t pier, bool left, SlopeTally& tally,
+                                 const StirrupVisitor& visit) const
 {
-    glLine v;
-    v.setsPtX(x);
-    v.setsPtY(top);
-    v.setePtX(x);
-    v.setePtY(bottom);
-    if (!v.Trim(slope, true))
-        return std::nullopt;
-    return v.GetLength();
+    // The vertical from the top cover line to the bottom one meets the slope (its end points
+    // included): the stirrup stands on it and is as high as the crossing is deep.
+    const double c = m_钢筋保护层厚;
+    const glLine& slope = left ? *g.cover.leftSlope : *g.cover.rightSlope;
+    // A position well beside the slope cannot meet it: a long cap's many densified positions over
+    // its inner piers are told apart without measuring.
+    const double a = slope.sPtX(), b = slope.ePtX();
+    const double margin = 1e-9 * (1 + std::fabs(a) + std::fabs(b));
+    bool onSlope = false;
+    double height = 0;
+    if (x >= std::min(a, b) - margin && x <= std::max(a, b) + margin) {
+        glLine v;
+        v.setsPtX(x);
+        v.setsPtY(-c);
+        v.setePtX(x);
+        v.setePtY(c - m_盖梁中部高);
+        onSlope = v.Trim(left ? g.cover.leftSlope : g.cover.rightSlope, true);
+        height = onSlope ? v.GetLength() : 0;
+    }
+    if (onSlope) {
+        tally.slope += 1;
+        tally.sum += height;
+    } else {
+        tally.full += 1;
+    }
+    if (visit)
+        visit({x, pier, left, onSlope, height});
 }
-
-} // namespace
 
 double RebCapBeam::StandardZoneStirrups(double z) const
 {
@@ -51,18 +65,8 @@ RebCapBeam::StirrupCounts RebCapBeam::CountStirrups(const StirrupVisitor& visit)
     const double e = (W - m_左悬臂长 - m_右悬臂长 - g.S) * 0.5;
     const size_t P = g.axes.size() - 1;
     StirrupCounts q;
-    double sum = 0;
-    auto classify = [&](double x, int32_t pier, bool left) {
-        const auto h = SlopeHeight(x, -c, c - Hm, left ? g.cover.leftSlope : g.cover.rightSlope);
-        if (h) {
-            q.q2 += 1;
-            sum += *h;
-        } else {
-            q.q1 += 1;
-        }
-        if (visit)
-            visit({x, pier, left, h.has_value(), h.value_or(0)});
-    };
+    SlopeTally tally;
+    auto classify = [&](double x, int32_t pier, bool left) { ClassifyStirrup(g, x, pier, left, tally, visit); };
     for (size_t i = 0; i <= P; ++i) {
         const double x = g.axes[i];
         for (double j = 0; j <= m; ++j) {
@@ -92,9 +96,11 @@ RebCapBeam::StirrupCounts RebCapBeam::CountStirrups(const StirrupVisitor& visit)
         for (double t = 1; t <= Numbers::Int(rightEnd / sc); ++t)
             classify(g.axes[P] + m * sd + t * sc, -1, false);
     const double D2 = (m_主筋直径 + m_箍筋直径) / 1000;
+    q.q1 += tally.full;
+    q.q2 = tally.slope;
     q.h1 = Hm - 2 * c + D2;
     if (q.q2 > 0)
-        q.h2 = sum / q.q2 + D2;
+        q.h2 = tally.sum / q.q2 + D2;
     return q;
 }
 
@@ -124,30 +130,22 @@ RebCapBeam::StirrupCounts RebCapBeam::CountStirrupsSkewed(const StirrupVisitor& 
     const double e1 = Numbers::Int((e / k - std::fabs((T / 2 - c) * tg)) / sd) + 1;
     q.q1 += 2 * e1;
     // The end zones at the densified spacing, from the outer pier's axis outward.
-    double sum = 0;
+    SlopeTally tally;
     auto zone = [&](double from, double length, double direction, bool left) {
         if (!(length > sd))
             return;
         const double last = Numbers::Int(length / sd);
-        for (double j = 0; j <= last; ++j) {
-            const double x = from + direction * j * sd;
-            const auto h = SlopeHeight(x, -c, c - Hm, left ? g.cover.leftSlope : g.cover.rightSlope);
-            if (h) {
-                q.q3 += 1;
-                sum += *h;
-            } else {
-                q.q2 += 1;
-            }
-            if (visit)
-                visit({x, -1, left, h.has_value(), h.value_or(0)});
-        }
+        for (double j = 0; j <= last; ++j)
+            ClassifyStirrup(g, from + direction * j * sd, -1, left, tally, visit);
     };
     zone(g.axes[0], (e + m_左悬臂长) / k - c, -1, true);
     zone(g.axes[P], (e + m_右悬臂长) / k - c, 1, false);
     const double D2 = (m_主筋直径 + m_箍筋直径) / 1000;
+    q.q2 = tally.full;
+    q.q3 = tally.slope;
     q.h1 = q.h2 = Hm - 2 * c + D2;
     if (q.q3 > 0)
-        q.h3 = sum / q.q3 + D2;
+        q.h3 = tally.sum / q.q3 + D2;
     return q;
 }
 

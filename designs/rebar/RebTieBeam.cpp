@@ -13,8 +13,6 @@ namespace {
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 
-const QString kDiameters = QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}");
-
 std::map<int32_t, QStringList> ParamLists()
 {
     const QStringList full = {
@@ -33,9 +31,9 @@ std::map<int32_t, QStringList> ParamLists()
         QStringLiteral("钢筋保护层厚=钢筋保护层厚"),
         QStringLiteral("系梁砼标号{C20|C25|C30|C35|C40}=系梁砼标号"),
         QStringLiteral("系梁个数=系梁个数"),
-        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + kDiameters + QStringLiteral("=N1钢筋直径"),
-        QStringLiteral("N2钢筋直径(mm)") + kDiameters + QStringLiteral("=N2钢筋直径"),
-        QStringLiteral("N3钢筋直径(mm)") + kDiameters + QStringLiteral("=N3钢筋直径"),
+        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N1钢筋直径"),
+        QStringLiteral("N2钢筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N2钢筋直径"),
+        QStringLiteral("N3钢筋直径(mm)") + RebTables::DiameterOptions() + QStringLiteral("=N3钢筋直径"),
         QStringLiteral("N1钢筋间距=N1钢筋间距"),
         QStringLiteral("N2钢筋间距=N2钢筋间距"),
         QStringLiteral("N3钢筋间距=N3钢筋间距"),
@@ -50,17 +48,6 @@ std::map<int32_t, QStringList> ParamLists()
 // it would overflow the drawing or keep the views busy for minutes.
 Convert Strict() { return Convert::Length(Read::Strict); }
 Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Same); }
-
-// A bar diameter in millimetres, exchanged as its option index.
-ValueTable::Row Diameter(const QString& key, double& field)
-{
-    ValueTable::Row r;
-    r.key = key;
-    r.convert = Whole();
-    r.store = [&field](double index) { field = RebTables::GetRebDiameter(int32_t(index)); };
-    r.report = [&field] { return Numbers::ToText(RebTables::GetRebIndex(field)); };
-    return r;
-}
 
 } // namespace
 
@@ -107,9 +94,9 @@ RebTieBeam::RebTieBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
     length(QStringLiteral("钢筋保护层厚"), m_钢筋保护层厚); // the groups stay as they are
     count(QStringLiteral("系梁砼标号"), m_系梁砼标号);
     count(QStringLiteral("系梁个数"), m_系梁个数);
-    m_table.Add(Diameter(QStringLiteral("N1钢筋直径"), m_N1钢筋直径));
-    m_table.Add(Diameter(QStringLiteral("N2钢筋直径"), m_N2钢筋直径));
-    m_table.Add(Diameter(QStringLiteral("N3钢筋直径"), m_N3钢筋直径));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N1钢筋直径"), m_N1钢筋直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N2钢筋直径"), m_N2钢筋直径, Whole()));
+    m_table.Add(RebTables::DiameterRow(QStringLiteral("N3钢筋直径"), m_N3钢筋直径, Whole()));
     {
         ValueTable::Row r = ValueTable::Length(QStringLiteral("N1钢筋间距"), m_N1钢筋间距, Strict());
         r.then = [this](const ValueTable::Applied&) { SetDefaultHoops(); };

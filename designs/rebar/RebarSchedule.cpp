@@ -9,21 +9,9 @@ namespace RebarSchedule {
 
 QString SumRebWeight(const std::vector<RebWeightItem>& items)
 {
-    std::vector<RebWeightItem> totals;
-    for (const RebWeightItem& item : items) {
-        bool found = false;
-        for (RebWeightItem& t : totals)
-            if (t.Label == item.Label) {
-                t.Weight += item.Weight;
-                found = true;
-                break;
-            }
-        if (!found)
-            totals.push_back(item);
-    }
     QStringList lines;
     qsizetype written = 0; // lines up to the last passing label
-    for (const RebWeightItem& t : totals) {
+    for (const RebWeightItem& t : RebTables::TotalsByLabel(items)) {
         if (!t.Label.isEmpty() && t.Weight > 0 && std::isfinite(t.Weight)) {
             lines << t.Label + u':' + Numbers::Format(Numbers::Round(t.Weight, 2), "0.00");
             written = lines.size();

@@ -1,10 +1,12 @@
 // The cap beam reinforcement (1002): its grid lists, value entries, limits and regenerated
 // layouts; the cover outline; every bar's length and rows to the digit; the bar details' texts
 // with their pick keys; the schedule's totals, concrete and steel ratio; and a bounded sweep.
+#include "DesignSupport.h"
 #include "DrawnTexts.h"
 #include "Numbers.h"
 #include "ParamModel.h"
 #include "RebCapBeam.h"
+#include "ScheduleCells.h"
 #include "glLine.h"
 #include "glTable.h"
 
@@ -27,23 +29,22 @@ const QStringList kDefaults = {
     "箍筋配筋方式=1-7,4-14,11-17",              "分布钢筋直径=2",     "分布钢筋间距=15",
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 5; // the sanitizers' own cost, not the design's
+#else
+constexpr double kSlowdown = 1;
+#endif
+
+// The drawing's own time: CPU time of this thread, which other processes do not add to.
+double ThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // The pick keys of the parameters the details show.
 constexpr int32_t kMainDia = 408972549, kSpacings = 1200011838, kDistributionDia = 1724667915;
-
-QString ValueOf(RebCapBeam& d, const QString& key)
-{
-    for (const QString& e : d.GetValue())
-        if (e.startsWith(key + "="))
-            return e.mid(key.size() + 1);
-    return QStringLiteral("<none>");
-}
-
-glTablePtr ScheduleOf(RebCapBeam& d)
-{
-    const glBlockPtr b = d.DrawRebTable();
-    EXPECT_EQ(b->Count(), 1);
-    return std::dynamic_pointer_cast<glTable>(b->Item(1));
-}
 
 // The bar rows of a schedule as mark, diameter, length and count, up to the totals.
 std::vector<QStringList> BarRows(const glTable& t)
@@ -68,14 +69,6 @@ std::vector<QStringList> RowsOfMark(const std::vector<QStringList>& rows, const 
     for (const QStringList& r : rows)
         if (r[0].startsWith(mark))
             out.push_back(r);
-    return out;
-}
-
-QStringList RowTexts(const glTable& t, int32_t r)
-{
-    QStringList out;
-    for (int32_t c = 0; c < t.ColS(); ++c)
-        out << t.Cell(r, c)->Text;
     return out;
 }
 
@@ -755,6 +748,19 @@ TEST(RebCapBeam, ScheduleTotalsConcreteAndRatio)
     EXPECT_EQ(sheet.GetRebInfo(), d.GetRebInfo());
 }
 
+TEST(RebCapBeam, CountsOverTheOrderString)
+{
+    // An order longer than the positions: the bent-up bars count the letters of the positions,
+    // the edge bars every letter.
+    const std::vector<QStringList> rows = BarRowsOf({"骨架钢筋排列顺序=ABABABABABABABABABAB"}, false);
+    std::vector<QStringList> counts;
+    for (const QStringList& r : rows)
+        if (r[1] == "&28")
+            counts.push_back({r[0], r[3]});
+    EXPECT_EQ(counts, (std::vector<QStringList>{
+                          {"1", "17"}, {"2", "17"}, {"3a", "8"}, {"3b", "9"}, {"3c", "9"}, {"4", "20"}, {"5", "10"}}));
+}
+
 TEST(RebCapBeam, NoPositionsNoBarsAcrossTheThickness)
 {
     // A cover of more than half the thickness: the main bars, bent-up bars and stirrups across
@@ -769,17 +775,47 @@ TEST(RebCapBeam, NoPositionsNoBarsAcrossTheThickness)
         EXPECT_FALSE(r[0].startsWith('6') || r[0].startsWith('7')) << "no stirrup group";
         EXPECT_FALSE(r[2].startsWith('-') && r[0] != "1" && r[0] != "2") << r[0].toStdString();
     }
+
+    // Nothing of the main-bar diameter weighs anything: its totals line is empty and adds no row;
+    // the headings stand on the distribution bars' total.
+    RebCapBeam bare;
+    bare.SetValue({"A类骨架包含钢筋=", "B类骨架包含钢筋=", "钢筋保护层厚=100", "盖梁中部高=500", "分布钢筋直径=1"});
+    const glTablePtr s = ScheduleOf(bare);
+    const int32_t last = s->RowS() - 1;
+    EXPECT_EQ(s->Cell(last, 1)->Text, "C30砼");
+    EXPECT_EQ(s->Cell(last - 1, 0)->Text, "一片\n盖梁合计");
+    EXPECT_EQ(s->Cell(last - 1, 1)->Text, "^10");
+    EXPECT_EQ(BarRows(*s).size(), size_t(last - 1 - 1));
+    EXPECT_FALSE(bare.GetRebInfo().isEmpty());
 }
 
 TEST(RebCapBeam, AnyValuesGiveWholeSchedulesAndDetailsInTime)
 {
-    // A thousand random value sets within the ranges an engineer reaches and a little beyond:
-    // lengths from -2x to 5x their default and 0, covers up to the thickness, skews all round,
-    // option indexes out of range and layout texts with junk. Every schedule cell and every
+    // A thousand random value sets: three in four within the ranges an engineer reaches and a
+    // little beyond (lengths from -2x to 5x their default and 0, covers up to the thickness, skews
+    // all round, option indexes out of range, layout texts with junk), one in four anything a
+    // template may hold (huge, tiny, texts, long spacing lists). Every schedule cell and every
     // detail's extent stays finite, and each set is done well inside a frame.
     std::mt19937 rng(1002);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto wild = [&](const QString& own) -> QString {
+        switch (pick(9)) {
+        case 0: return own;
+        case 1: return QStringList{"0", "-1e12", "1e12", "abc", "1e300", "1e-300", "nan", "inf", ""}[pick(9)];
+        case 2: return Numbers::ToText(real(-1e5, 1e5));
+        case 3: return Numbers::ToText(real(0.001, 2));
+        case 4: {
+            QStringList pieces;
+            for (int i = pick(21); i > 0; --i)
+                pieces << QStringList{"200", "300", "abc", "0", "-50", "1e9", "5.5", "1e6"}[pick(8)];
+            return pieces.join('+');
+        }
+        case 5: return QStringLiteral("1-6,4-11，9-14,x-3,1e20-3");
+        case 6: return Numbers::ToText(pick(40) - 5 + (pick(2) ? 0.5 : 0));
+        default: return Numbers::ToText(own.toDouble() * real(-2, 5));
+        }
+    };
     const QStringList defaults = RebCapBeam().GetValue();
     double slowest = 0;
     for (int set = 0; set < 1000; ++set) {
@@ -788,7 +824,9 @@ TEST(RebCapBeam, AnyValuesGiveWholeSchedulesAndDetailsInTime)
             const qsizetype eq = entry.indexOf('=');
             const QString key = entry.left(eq), own = entry.mid(eq + 1);
             QString value;
-            if (key == "斜交角度")
+            if (set % 4 == 3)
+                value = wild(own);
+            else if (key == "斜交角度")
                 value = QStringList{"0", "90", "180", Numbers::ToText(real(-360, 360))}[pick(4)];
             else if (key == "钢筋保护层厚")
                 value = Numbers::ToText(real(-10, 180));
@@ -805,15 +843,13 @@ TEST(RebCapBeam, AnyValuesGiveWholeSchedulesAndDetailsInTime)
         }
         RebCapBeam d;
         d.SetValue(entries, set % 2 == 0);
-        timespec a{}, b{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        const double start = ThreadMilliseconds();
         const glBlockPtr schedule = d.Draw();
         const std::vector<glBlockPtr> details = {d.DrawN1Bar(1), d.DrawN1Bar(0), d.DrawN2Bar(1), d.DrawN2Bar(0),
                                                  d.DrawTopEdgeBar(1), d.DrawTopEdgeBar(0), d.DrawBottomEdgeBar(1),
                                                  d.DrawBottomEdgeBar(0), d.DrawDistributionBar(),
                                                  d.DrawShortDistributionBar()};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-        slowest = std::max(slowest, (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6);
+        slowest = std::max(slowest, ThreadMilliseconds() - start);
         const QString info = d.GetRebInfo();
         ASSERT_FALSE(info.contains("nan") || info.contains("inf")) << info.toStdString();
         for (const glTable* t : EntitiesOf<glTable>(*schedule))
@@ -831,9 +867,27 @@ TEST(RebCapBeam, AnyValuesGiveWholeSchedulesAndDetailsInTime)
                     ASSERT_TRUE(std::isfinite(v)) << el.entity->ClassName() << " with " << entries.join(" ").toStdString();
             }
     }
-#if defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(slowest, 500);
-#else
-    EXPECT_LT(slowest, 100);
-#endif
+    EXPECT_LT(slowest, 100 * kSlowdown);
+    RecordProperty("slowest_ms", std::to_string(slowest));
+}
+
+TEST(RebCapBeam, LongestRunsStayInTime)
+{
+    // The longest runs the values allow: a kilometre of cap on a hundred and one piers, densified
+    // stirrups over a kilometre at 5 cm round every pier, side bars every 5 cm over a kilometre's
+    // depth. The schedule still counts them within a frame's time.
+    const QString spacings = QStringList(QList<QString>(100, "1000")).join('+');
+    double slowest = 0;
+    for (const char* skew : {"90", "60"}) {
+        RebCapBeam d;
+        d.SetValue({"盖梁宽度=100000", "盖梁中部高=100000", "柱顶箍筋加密段长=100000", "箍筋加密间距=5",
+                    "悬臂箍筋间距=5", "分布钢筋间距=5", "桥墩间距布置=" + spacings, QStringLiteral("斜交角度=") + skew},
+                   true);
+        const double start = ThreadMilliseconds();
+        d.DrawRebTable();
+        slowest = std::max(slowest, ThreadMilliseconds() - start);
+        EXPECT_FALSE(d.GetRebInfo().isEmpty());
+    }
+    EXPECT_LT(slowest, 100 * kSlowdown);
+    RecordProperty("slowest_ms", std::to_string(slowest));
 }
