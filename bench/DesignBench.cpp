@@ -2,6 +2,7 @@
 // the edit path of the main window (one entry applied with adjusting, the drawing regenerated,
 // compiled by the view and its first frame drawn). Needs a display with OpenGL (xvfb-run).
 #include "DesignRegistry.h"
+#include "RebCapBeam.h"
 #include "StrokeFont.h"
 #include "TimedView.h"
 
@@ -119,6 +120,18 @@ void BM_Frame(benchmark::State& state, const Case* c)
     FramesAfterPan(state, d.Drawing());
 }
 
+// The cap beam until its drawing is registered: an edit applied with adjusting and the bar
+// schedule rebuilt, every bar's length and count with it.
+void BM_CapBeamSchedule(benchmark::State& state, QStringList setUp)
+{
+    RebCapBeam d;
+    d.SetValue(setUp, true);
+    for (auto _ : state) {
+        d.SetValue({QStringLiteral("盖梁中部高=150")}, true);
+        benchmark::DoNotOptimize(d.DrawRebTable());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,6 +144,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Compile/" + name).c_str(), BM_Compile, &c)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, &c)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Schedule/1002 cap beam", BM_CapBeamSchedule, QStringList())->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Schedule/1002 cap beam, 10 piers, skewed", BM_CapBeamSchedule, QStringList{"盖梁宽度=5000", "桥墩间距布置=500+500+500+500+500+500+500+500+500", "斜交角度=60"})->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -79,7 +79,13 @@ int32_t GetRebIndex(double d)
     return int32_t(kDiameters.size()) - 1;
 }
 
-QString DiameterOptions() { return QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}"); }
+QString DiameterOptions()
+{
+    QStringList options;
+    for (double d : kDiameters)
+        options << u'd' + Numbers::ToText(d);
+    return u'{' + options.join(u'|') + u'}';
+}
 
 ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert)
 {
@@ -91,7 +97,7 @@ ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable:
     return r;
 }
 
-QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, int32_t piles)
+std::vector<RebWeightItem> TotalsByLabel(const std::vector<RebWeightItem>& items)
 {
     std::vector<RebWeightItem> totals;
     for (const RebWeightItem& item : items) {
@@ -105,8 +111,13 @@ QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, i
         if (!found)
             totals.push_back(item);
     }
+    return totals;
+}
+
+QString SumRebWeight(const std::vector<RebWeightItem>& items, WeightForm form, int32_t piles)
+{
     QStringList lines;
-    for (const RebWeightItem& t : totals)
+    for (const RebWeightItem& t : TotalsByLabel(items))
         if (!t.Label.isEmpty() && t.Weight > 0)
             if (const auto text = TotalText(t, form, piles))
                 lines << *text;

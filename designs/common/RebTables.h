@@ -33,6 +33,9 @@ QString DiameterOptions();
 // index: the index read by `convert`, an index outside the options taken as 25 mm.
 ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert);
 
+// The weights added up by label (exact comparison), in the order the labels first occur.
+std::vector<RebWeightItem> TotalsByLabel(const std::vector<RebWeightItem>& items);
+
 // The three ways the designs write their weight totals.
 enum class WeightForm {
     Colon,   // "&16:153.58": rounded to 2 decimals, no trailing zeros

@@ -80,14 +80,19 @@ std::vector<RebWeightItem> WeightItems(const glTable& t, int32_t first, int32_t 
     return items;
 }
 
-int32_t AddWeightTotals(glTable& t, const QString& totals, const TotalsHeadings& headings, double members)
+int32_t AddWeightTotals(glTable& t, const QString& totals, const TotalsHeadings& headings, double members,
+                        double* weightSum)
 {
     int32_t added = 0;
+    if (weightSum)
+        *weightSum = 0;
     for (const QString& line : totals.split(u'\n')) {
         const QStringList parts = line.split(u':');
         if (parts.size() < 2)
             continue;
         const double w = Numbers::LeadingNumber(parts[1]);
+        if (weightSum)
+            *weightSum += Numbers::Round(w, 2);
         const int32_t r = AppendRow(t);
         if (added == 0) {
             t.Cell(r, 0)->Text = headings.member;
@@ -113,11 +118,11 @@ void AddConcreteRow(glTable& t, const QString& grade, double volume, double memb
     t.MergeCell(r, 5, 1, 0);
 }
 
-void MergeTotalsColumns(glTable& t, int32_t totalRows)
+void MergeTotalsColumns(glTable& t, int32_t totalRows, int32_t concreteRows)
 {
-    const int32_t first = t.RowS() - totalRows - 1;
-    t.MergeCell(first, 0, 0, totalRows);
-    t.MergeCell(first, 4, 0, totalRows);
+    const int32_t first = t.RowS() - totalRows - concreteRows;
+    t.MergeCell(first, 0, 0, totalRows + concreteRows - 1);
+    t.MergeCell(first, 4, 0, totalRows + concreteRows - 1);
 }
 
 glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f)

@@ -70,12 +70,15 @@ void FillTotalsOfRows(glTable& t, int32_t first, int32_t last);
 std::vector<RebWeightItem> WeightItems(const glTable& t, int32_t first, int32_t last);
 // One row per "label:weight" line of `totals` (a line without ":" adds none): the label, the
 // weight "0.00" & "Kg" over columns 2-3, `members` times the weight (rounded to 2 decimals) over
-// columns 5-6; the first row carries the headings. Returns the number of rows added.
-int32_t AddWeightTotals(glTable& t, const QString& totals, const TotalsHeadings& headings, double members);
+// columns 5-6; the first row carries the headings. Returns the number of rows added; `weightSum`,
+// when given, receives the sum of the weights as the rows show them (rounded to 2 decimals).
+int32_t AddWeightTotals(glTable& t, const QString& totals, const TotalsHeadings& headings, double members,
+                        double* weightSum = nullptr);
 // The concrete row: the grade text, the volume of one member and of `members` in "0.00" & "m3".
 void AddConcreteRow(glTable& t, const QString& grade, double volume, double members);
-// Column 0 and column 4 of the first of `totalRows` totals rows joined down to the last row.
-void MergeTotalsColumns(glTable& t, int32_t totalRows);
+// Column 0 and column 4 of the first of `totalRows` totals rows joined down to the last row, over
+// the `concreteRows` concrete rows that close the table.
+void MergeTotalsColumns(glTable& t, int32_t totalRows, int32_t concreteRows = 1);
 // Row heights, text height, decimals and title; the table centred on x = 0 with its top at
 // y = 0, alone in a new block.
 glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f);

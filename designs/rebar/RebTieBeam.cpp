@@ -4,8 +4,8 @@
 
 #include "Numbers.h"
 #include "RebTables.h"
+#include "StirrupGroups.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,47 +168,10 @@ void RebTieBeam::SetDefaultHoops()
     const double n = N1Count();
     if (!(n >= -2147483648.0 && n <= 2147483647.0))
         return;
-    auto w = [](double v) { return Numbers::ToText(v); };
-    if (n <= 5) {
-        m_N3所箍起终点钢筋序号 = "1-" + w(n);
-    } else if (n <= 13) {
-        const double g = Numbers::Round((2 * n - 2) / 3, 0);
-        m_N3所箍起终点钢筋序号 = "1-" + w(g + 1) + "," + w(n - g) + "-" + w(n);
-    } else {
-        const double l = Numbers::Round((2 * n - 2) / 5, 0);
-        const double m = Numbers::Round(((n - 1) - (3 * n - 3) / 5) * 0.5, 0);
-        m_N3所箍起终点钢筋序号 =
-            "1-" + w(l + 1) + "," + w(m + 1) + "-" + w(n - m) + "," + w(n - l) + "-" + w(n);
-    }
+    m_N3所箍起终点钢筋序号 = StirrupGroups::Default(n);
 }
 
-QString RebTieBeam::GetHoopGroups() const
-{
-    if (m_N3所箍起终点钢筋序号.trimmed().isEmpty())
-        return QString();
-    const double n = N1Count();
-    QString text = m_N3所箍起终点钢筋序号;
-    text.replace(QStringLiteral("，"), QStringLiteral(","));
-    QStringList kept;
-    for (const QString& piece : text.split(u',')) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        const QStringList ends = piece.split(u'-');
-        if (ends.size() != 2)
-            continue;
-        const auto a = Numbers::StrictWhole(ends[0]);
-        const auto b = Numbers::StrictWhole(ends[1]);
-        if (!a || !b)
-            continue;
-        double s = std::min(*a, *b), e = std::max(*a, *b);
-        if (s == e || s >= n || e <= 1)
-            continue;
-        s = std::max(s, 1.0);
-        e = std::min(e, n);
-        kept << Numbers::ToText(s) + "-" + Numbers::ToText(e);
-    }
-    return kept.join(u',');
-}
+QString RebTieBeam::GetHoopGroups() const { return StirrupGroups::Normalise(m_N3所箍起终点钢筋序号, N1Count()); }
 
 std::vector<RebTieBeam::Group> RebTieBeam::HoopGroups() const
 {

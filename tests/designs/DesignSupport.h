@@ -6,8 +6,24 @@
 
 #include <QString>
 #include <cmath>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double kSlowdown = 5; // the sanitizers' own cost, not the design's
+#else
+inline constexpr double kSlowdown = 1;
+#endif
+
+// A drawing's own time: CPU time of this thread, which other processes on a loaded machine do
+// not add to.
+inline double ThreadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // A design of either kind behind one face, as the main window drives it.
 struct AnyDesign {

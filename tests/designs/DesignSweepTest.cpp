@@ -5,25 +5,9 @@
 #include "NotifierScope.h"
 #include "Numbers.h"
 
-#include <ctime>
 #include <random>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 5; // the sanitizers' own cost, not the design's
-#else
-constexpr double kSlowdown = 1;
-#endif
-
-// The drawing's own time: CPU time of this thread, which other processes on a loaded machine do
-// not add to.
-double ThreadMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 QString RandomValue(std::mt19937& rng, const QString& own)
 {

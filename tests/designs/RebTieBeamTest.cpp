@@ -8,6 +8,7 @@
 #include "ParamLanguage.h"
 #include "ParamModel.h"
 #include "RebTieBeam.h"
+#include "ScheduleCells.h"
 #include "SheetSession.h"
 #include "XlsxReadBack.h"
 #include "glPLine.h"
@@ -36,15 +37,6 @@ constexpr int32_t kCover = 1852924274, kWidth = 1036645439, kHeight = 1036423448
                   kN2Spacing = 167942941, kN1Dia = 231292453, kN2Dia = 168668454, kGroups = 1717030956,
                   kSpacing = 802811719, kN3Spacing = 105318942, kPierDia = 803537232, kPileDia = 533464488,
                   kPierAcross = 1703892917, kPierAlong = 450069428;
-
-// A row of cells as the schedule keeps them.
-QStringList RowTexts(const glTable& t, int32_t r)
-{
-    QStringList out;
-    for (int32_t c = 0; c < t.ColS(); ++c)
-        out << t.Cell(r, c)->Text;
-    return out;
-}
 
 // The numbers of a bar row's cells rounded to 2 decimals, the marks and diameters as written.
 QStringList BarRow(const glTable& t, int32_t r)
