@@ -60,6 +60,8 @@ const std::vector<Case>& Cases()
         {403, "seat-plate abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台身高=200")},
         {402, "rib abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("肋板高=400")},
         {403, "seat-plate abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("台身高=200")},
+        {302, "square-column pier", {}, QStringLiteral("盖梁中部高=160")},
+        {302, "square-column pier, six columns, every option, 3 x 3 piles", {"盖梁宽度=5960", "桥墩间距布置=1100+1100+1100+1100+1100", "支座布置=1", "设置桥墩系梁=1", "设置墩顶扩头=1", "桩基横向排数=2", "桩基纵向排数=2", "斜交角度=60"}, QStringLiteral("盖梁中部高=160")},
     };
     return cases;
 }

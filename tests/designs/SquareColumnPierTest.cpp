@@ -380,7 +380,7 @@ TEST(SquareColumnPier, ElevationVariants)
     {   // Not skewed off the sheet, and at an angle of 10 by cos 80 (the plan stops at 70).
         auto d = With({"斜交角度=10"});
         EXPECT_NEAR(FindText(Elevation(*d), "HB1")->x, 4.25 / CosDeg(80), 1e-9);
-        EXPECT_NEAR(FindText(Elevation(*d, false), "HB1")->x, 4.25, 1e-12);
+        EXPECT_NEAR(FindText(Elevation(*d, false), "850")->x2, 4.25, 1e-12);
     }
     {   // A tie beam halfway down the drawn shafts, whatever its real position: its height midway,
         // its position at the first column's face; two pairs of breaks in every face.
@@ -430,9 +430,12 @@ TEST(SquareColumnPier, ElevationVariants)
     }
     {   // Mended: a flare too steep to measure (its bulge no number) is drawn with straight sides.
         auto d = With({"设置盖梁=0", "设置墩顶扩头=1", "桥墩横向宽=1e-302", "扩头横向宽=0", "扩头渐变段高=1e6"});
-        for (double v : Polylines(*d->DrawHDM(std::nullopt, false, true, 0))[0]->Pts())
+        const glBlockPtr b = d->DrawHDM(std::nullopt, false, true, 0);
+        const glPLine* head = Polylines(*b)[0];
+        for (double v : head->Pts())
             EXPECT_TRUE(std::isfinite(v));
-        EXPECT_EQ(Polylines(*d->DrawHDM(std::nullopt, false, true, 0))[0]->Pts()[2], 0);
+        EXPECT_EQ(head->Pts()[2], 0);
+        EXPECT_EQ(head->Pts()[14], 0);
     }
     {   // The plain elevation: no marks, labels or road line; the cap depths at the deck's left
         // edge, the end depth with pick key 8; the real height and the pile length on request.
@@ -603,13 +606,13 @@ TEST(SquareColumnPier, SideView)
     struct Case {
         QStringList entries;
         std::vector<double> bearing; // the first red rectangle
-        QStringList dims;            // the dimensions before the column's width
+        QStringList dims;            // the dimensions up to the column's width
     } cases[] = {
         // One bearing 0.3 narrower than the column.
-        {{"设置盖梁=0"}, {0.5, 0, 0, 0.5, -0.15, 0, -0.5, -0.15, 0, -0.5, 0, 0}, {}},
-        {{"设置盖梁=0", "桥墩纵向宽=200"}, {0.85, 0, 0, 0.85, -0.15, 0, -0.85, -0.15, 0, -0.85, 0, 0}, {}},
+        {{"设置盖梁=0"}, {0.5, 0, 0, 0.5, -0.15, 0, -0.5, -0.15, 0, -0.5, 0, 0}, {"130"}},
+        {{"设置盖梁=0", "桥墩纵向宽=200"}, {0.85, 0, 0, 0.85, -0.15, 0, -0.85, -0.15, 0, -0.85, 0, 0}, {"200"}},
         // Two rows 0.4 long, their spacing dimensioned.
-        {{"设置盖梁=0", "支座布置=1"}, {0.275, 0, 0, 0.275, -0.15, 0, 0.675, -0.15, 0, 0.675, 0, 0}, {"95"}},
+        {{"设置盖梁=0", "支座布置=1"}, {0.275, 0, 0, 0.275, -0.15, 0, 0.675, -0.15, 0, 0.675, 0, 0}, {"95", "130"}},
     };
     for (const Case& c : cases) {
         auto bare = With(c.entries);
@@ -617,7 +620,6 @@ TEST(SquareColumnPier, SideView)
         ExpectNear(Polylines(*s)[0]->Pts(), c.bearing);
         const QStringList dims = TextsOf(DrawnTexts(*s), "glDimLinear");
         EXPECT_EQ(dims.mid(0, c.dims.size()), c.dims) << c.entries.join(",").toStdString();
-        EXPECT_EQ(dims[c.dims.size()], "130");
         // The pile cap right under the 6 m column, which starts at the bearings.
         EXPECT_NEAR(FindText(DrawnTexts(*s), "HC")->y, -6.15, 1e-12);
     }
