@@ -187,10 +187,8 @@ void SquareColumnPier::AutoAdjust(int32_t)
     m_桥墩系梁宽 = TieWidth(m_桥墩横向宽);
     m_桩基系梁高 = TieDepth(D);
     m_桩基系梁宽 = TieWidth(D);
-    m_桩基横向间距 = m_桩基纵向间距 = 3 * D;
-    m_承台横向宽 = D + (double(m_桩基横向排数) - 1) * 3 * D + 1;
-    m_承台纵向宽 = D + (double(m_桩基纵向排数) - 1) * 3 * D + 1;
-    m_承台厚度 = PierCommon::PileCapThickness(D);
+    PierCommon::AdjustPiles(D, m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距, m_桩基纵向间距, m_承台横向宽, m_承台纵向宽,
+                            m_承台厚度);
 }
 
 QStringList SquareColumnPier::GetParam(int32_t Key) { return m_table.GetParam(Key); }

@@ -250,17 +250,11 @@ glBlockPtr SquareColumnPier::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_
         const mDrawCap::CapBeam beam{W, T, m_左悬臂长, m_右悬臂长, m_盖梁端部高, m_盖梁中部高, m_挡块上部宽, kb, m_挡块高};
         b->AddBlock(mDrawCap::DrawCapPlan(sh.Signed(in), beam, lColor));
         if (DrawInStructure) {
-            // Along the cap's upper edge y = T / 2, the ends following the skew.
-            const double y = T / 2, xl = (-W / cA + t * T) / 2, xr = (W / cA + t * T) / 2;
-            const auto u = [&](double d) { return d / cA + t * T / 2; };
-            if (m_设置挡块 > 0) {
-                b->AddDimLinear(xl, y, u(-W / 2 + kb), y, -8, Cm(kb) + sfx, Pick("挡块下部宽"), a);
-                b->AddDimLinear(xr, y, u(W / 2 - kb), y, 8, Cm(kb) + sfx, Pick("挡块下部宽"), a);
-            }
-            b->AddDimLinear(xl, y, xr, y, -20, Cm(W) + sfx, Pick("盖梁宽度"), a);
-            b->AddDimLinear(xl, y, (-W / cA - t * T) / 2, -y, 8, Cm(T) + sfx, Pick("盖梁厚度"), -a);
-            b->AddDimLinear(xl, y, u(x0), y, -14, CmTenth(W / 2 + x0) + sfx, -1, a);
-            b->AddDimLinear(u(x0 + total), y, xr, y, -14, Cm(W / 2 - x0 - total) + sfx, -1, a);
+            // Along the cap's upper edge, the ends following the skew.
+            const double y = T / 2;
+            PierCommon::CapPlanDimensions(*b, sh, sfx, W, T, m_设置挡块 > 0, kb);
+            b->AddDimLinear(sh.X(-W / 2, y), y, sh.X(x0, y), y, -14, CmTenth(W / 2 + x0) + sfx, -1, a);
+            b->AddDimLinear(sh.X(x0 + total, y), y, sh.X(W / 2, y), y, -14, Cm(W / 2 - x0 - total) + sfx, -1, a);
         }
     }
 

@@ -4,8 +4,7 @@
 #include "DrawnTexts.h"
 #include "KeyHash.h"
 #include "NotifierScope.h"
-#include "ParamLanguage.h"
-#include "ParamModel.h"
+#include "PierChecks.h"
 #include "SquareColumnPier.h"
 #include "glLine.h"
 #include "glPLine.h"
@@ -87,40 +86,16 @@ TEST(SquareColumnPier, GridListsAndTheirPickKeys)
         2006277674, 0,          1968387507, 1283446413, 533464488,  0,          690565506,  690565275,  1873065745,
         619242256,  1798749346, 548901970,  161528977,  548663241,  161290248,  2001433019,
     };
-    std::vector<ParamRow> rows;
-    std::vector<ParamGroup> groups;
-    ParamLanguage::Parse(full, rows, groups);
-    ASSERT_EQ(rows.size(), picks.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].PickKey, picks[i] ? picks[i] : KeyHash(rows[i].Key)) << i;
-    EXPECT_EQ(groups.size(), 4u);
+    const std::vector<ParamRow> rows = CheckedPickKeys(d, picks, 4);
+    ASSERT_EQ(rows.size(), 43u);
     // The spacing list is a text row with its help text.
     EXPECT_FALSE(rows[20].IsNumeric);
     EXPECT_EQ(rows[20].Kind, ParamModel::TextBox);
     EXPECT_EQ(rows[20].Key, QStringLiteral("桥墩间距布置"));
     EXPECT_EQ(rows[20].Help, QStringLiteral("独墩:输入0； 双墩:输入间距； 多墩:输入200+300"));
 
-    // The subsets give a key the same pick key as the full list.
-    for (int32_t list : {1, 2}) {
-        std::vector<ParamRow> sub;
-        std::vector<ParamGroup> subGroups;
-        ParamLanguage::Parse(d.GetParam(list), sub, subGroups);
-        for (const ParamRow& r : sub) {
-            const auto same = std::find_if(rows.begin(), rows.end(), [&](const ParamRow& f) { return f.Key == r.Key; });
-            ASSERT_NE(same, rows.end()) << r.Key.toStdString();
-            EXPECT_EQ(r.PickKey, same->PickKey) << r.Key.toStdString();
-        }
-    }
-
     // Loaded into the grid, the defaults' choices leave exactly these rows read-only.
-    ParamModel grid;
-    grid.SetName(full);
-    ASSERT_TRUE(grid.SetValue(d.GetValue()));
-    std::vector<int> readOnly;
-    for (int i = 0; i < static_cast<int>(grid.Rows.size()); ++i)
-        if (grid.Rows[i].ReadOnly)
-            readOnly.push_back(i);
-    EXPECT_EQ(readOnly, (std::vector<int>{2, 17, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40, 41}));
+    EXPECT_EQ(ReadOnlyRows(d), (std::vector<int>{2, 17, 18, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40, 41}));
 }
 
 TEST(SquareColumnPier, ValuesAtCreationSurviveTheirListAndTheCopy)
@@ -511,27 +486,19 @@ TEST(SquareColumnPier, PlanAtTheDefaultsAndSkewed)
     EXPECT_EQ(axis->lColor, 255);
     EXPECT_NEAR(axis->sPtX(), -6.7, 1e-12);
 
-    struct Case {
-        double angle;
-        int32_t lorR;
-        double theta; // the deviation the plan draws, and every dimension's twist
-    } cases[] = {{60, -1, 30}, {10, -1, 70}, {120, -1, -30}, {60, 1, 30}};
-    for (const Case& c : cases) {
-        auto s = With({"斜交角度=" + QString::number(c.angle)});
-        s->Info().LorR = c.lorR;
+    ExpectSkewedCapPlans<SquareColumnPier>("20", 13, 1.9);
+    // The spacing on the cap's upper edge from the first column's axis, skewed and mirrored.
+    for (int32_t lorR : {-1, 1}) {
+        auto s = With({"斜交角度=60"});
+        s->Info().LorR = lorR;
         const glBlockPtr b = s->DrawPLAN(true, true, 0xFFFF00);
-        const auto dims = EntitiesOf<glDimLinear>(*b);
-        EXPECT_EQ(dims[0]->ShownText(), "20/e");
-        EXPECT_EQ(dims[0]->TwistAngle(), c.theta) << c.angle;
-        EXPECT_EQ(dims[3]->TwistAngle(), -c.theta) << c.angle; // the cap's thickness
-        const double a = c.theta * 3.14159265358979 / 180;
-        const double t = std::tan(c.lorR > 0 ? -a : a);
-        const double upperLeft = (-13 / std::cos(a) + t * 1.9) * 0.5;
-        EXPECT_NEAR(dims[0]->sPtX(), c.lorR > 0 ? -upperLeft : upperLeft, 1e-12) << c.angle;
-        // The spacing on the cap's upper edge from the first column's axis.
-        const double first = -4.25 / std::cos(a) + t * 0.95;
-        EXPECT_NEAR(dims[8]->sPtX(), c.lorR > 0 ? -first : first, 1e-12) << c.angle;
-        EXPECT_EQ(dims[8]->ShownText(), "850/e");
+        const auto texts = DrawnTexts(*b);
+        const DrawnText* spacing = FindText(texts, "850/e");
+        ASSERT_NE(spacing, nullptr);
+        const double a = 30 * 3.14159265358979 / 180;
+        const double first = -4.25 / std::cos(a) + std::tan(lorR > 0 ? -a : a) * 0.95;
+        EXPECT_NEAR(spacing->x, lorR > 0 ? -first : first, 1e-12) << lorR;
+        EXPECT_EQ(spacing->pick, 1200011838);
     }
 }
 
@@ -732,7 +699,7 @@ TEST(SquareColumnPier, TheSheet)
     EXPECT_EQ(notes[3], QStringLiteral("6、桥墩处支座系统高度按20cm设计,当实际支座高度与设计不符时,"));
 }
 
-TEST(SquareColumnPier, ManyColumnsDrawInTime)
+TEST(SquareColumnPier, AHundredColumnsDrawWhole)
 {
     // A hundred columns, the most a list keeps, each with 10 x 10 piles, tie beams and pile tie
     // beams: drawn whole.
