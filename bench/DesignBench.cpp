@@ -66,6 +66,8 @@ const std::vector<Case>& Cases()
         {1007, "pile foundation", {}, QStringLiteral("桩基直径=150")},
         {1007, "pile foundation, 120 bars in pairs", {"N1N2根数=120"}, QStringLiteral("主筋扩口宽度=25")},
         {1007, "pile foundation, batch of 20 schedules", {}, QStringLiteral("桩基直径=150"), 20},
+        {302, "square-column pier", {}, QStringLiteral("盖梁中部高=160")},
+        {302, "square-column pier, six columns, every option, 3 x 3 piles", {"盖梁宽度=5960", "桥墩间距布置=1100+1100+1100+1100+1100", "支座布置=1", "设置桥墩系梁=1", "设置墩顶扩头=1", "桩基横向排数=2", "桩基纵向排数=2", "斜交角度=60"}, QStringLiteral("盖梁中部高=160")},
     };
     return cases;
 }

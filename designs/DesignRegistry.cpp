@@ -7,6 +7,7 @@
 #include "RebTieBeam.h"
 #include "RibAbutment.h"
 #include "SeatPlateAbutment.h"
+#include "SquareColumnPier.h"
 #include "ThinWallAbutment.h"
 #include "UShapedAbutment.h"
 
@@ -31,7 +32,7 @@ const DesignRegistry& DesignRegistry::Program()
         {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
         {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
         {301, K::Substructure, nullptr, nullptr},
-        {302, K::Substructure, nullptr, nullptr},
+        {302, K::Substructure, MakeSub<SquareColumnPier>, nullptr},
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
         {1001, K::Reinforcement, nullptr, nullptr},
         {1002, K::Reinforcement, nullptr, nullptr},

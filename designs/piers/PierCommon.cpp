@@ -2,6 +2,7 @@
 
 #include "Notify.h"
 
+#include "KeyHash.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
 
@@ -79,10 +80,34 @@ double PileCapWidth(int32_t rows, double spacing, double D) { return (double(row
 
 double PileCapThickness(double D) { return Numbers::Int(D * 1.5 * 10) / 10 + 0.1; }
 
+void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
+                 double& capAcross, double& capAlong, double& capThickness)
+{
+    spacingAcross = spacingAlong = 3 * D;
+    capAcross = D + (double(rowsAcross) - 1) * 3 * D + 1;
+    capAlong = D + (double(rowsAlong) - 1) * 3 * D + 1;
+    capThickness = PileCapThickness(D);
+}
+
 double TransitionBulge(double rise, double r)
 {
     const double e = rise / r - std::sqrt(rise * rise / (r * r) + 1);
     return std::isfinite(e) ? e : 0;
+}
+
+void CapPlanDimensions(glBlock& b, const SubViews::PlanShear& sh, const QString& sfx, double W, double B, bool keys,
+                       double kb)
+{
+    using ViewStyle::Cm;
+    const double y = B / 2, a = sh.a;
+    const double xl = sh.X(-W / 2, y), xr = sh.X(W / 2, y);
+    if (keys) {
+        const int32_t key = KeyHash(QStringLiteral("挡块下部宽"));
+        b.AddDimLinear(xl, y, sh.X(-W / 2 + kb, y), y, -8, Cm(kb) + sfx, key, a);
+        b.AddDimLinear(xr, y, sh.X(W / 2 - kb, y), y, 8, Cm(kb) + sfx, key, a);
+    }
+    b.AddDimLinear(xl, y, xr, y, -20, Cm(W) + sfx, KeyHash(QStringLiteral("盖梁宽度")), a);
+    b.AddDimLinear(xl, y, sh.X(-W / 2, -y), -y, 8, Cm(B) + sfx, KeyHash(QStringLiteral("盖梁厚度")), -a);
 }
 
 glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,

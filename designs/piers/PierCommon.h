@@ -4,6 +4,7 @@
 // pier body or column in plan, and the foot of the side view (its two level marks and its short
 // ground line).
 #include "SubInfo.h"
+#include "SubViews.h"
 #include "ValueTable.h"
 #include "glBlock.h"
 
@@ -50,12 +51,22 @@ void CheckSpacingAgainstCap(double capWidth, double column, double leftCantileve
 double PileCapWidth(int32_t rows, double spacing, double D);
 // 1.5 D cut down to a tenth of a metre, and 0.1 more.
 double PileCapThickness(double D);
+// What AutoAdjust sets of a pier's piles from their diameter D: both spacings 3 D, the pile cap
+// D + (rows - 1) x 3 D + 1 each way (in that order of sums) and its thickness.
+void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
+                 double& capAcross, double& capAlong, double& capThickness);
 
 // ---- Views ----
 // The bulge of the arc that leaves a vertical face tangentially and rises `rise` while it moves
 // `r` across: rise / r - sqrt(rise^2 / r^2 + 1). Where the ratio overflows (r vanishing next to
 // the rise) it is no number, and the arc is drawn straight: 0.
 double TransitionBulge(double rise, double r);
+
+// The dimensions of a cap beam in plan along its upper edge y = B / 2, its ends following the
+// sheared plan `sh`: each shear key's foot kb (when `keys`), the cap's length W and, down its left
+// end, its width B; their texts followed by `sfx`. The cantilevers are each pier's own.
+void CapPlanDimensions(glBlock& b, const SubViews::PlanShear& sh, const QString& sfx, double W, double B, bool keys,
+                       double kb);
 
 // The corners of a pier body or column in plan (墩身倒角形式 and its sizes).
 struct Chamfer {

@@ -156,10 +156,8 @@ void PlatePier::AutoAdjust(int32_t)
     const double D = m_桩基直径;
     m_支座纵向间距 = m_盖梁厚度 * 0.5;
     m_左悬臂长 = m_右悬臂长 = Numbers::Round((m_盖梁宽度 - m_墩顶横向宽) * 0.5, 3);
-    m_桩基横向间距 = m_桩基纵向间距 = 3 * D;
-    m_承台横向宽 = D + (double(m_桩基横向排数) - 1) * 3 * D + 1;
-    m_承台纵向宽 = D + (double(m_桩基纵向排数) - 1) * 3 * D + 1;
-    m_承台厚度 = PierCommon::PileCapThickness(D);
+    PierCommon::AdjustPiles(D, m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距, m_桩基纵向间距, m_承台横向宽, m_承台纵向宽,
+                            m_承台厚度);
 }
 
 QStringList PlatePier::GetParam(int32_t Key) { return m_table.GetParam(Key); }

@@ -180,7 +180,7 @@ glBlockPtr PlatePier::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t lColo
     const SubInfo& in = *m_info;
     // A pier plan is never turned for the far end of a bridge: it is not an abutment's.
     const auto sh = SubViews::ForPlan(in, true);
-    const double c = sh.cA, t = sh.t, theta = sh.a;
+    const double c = sh.cA, theta = sh.a;
     const QString& s = sh.sfx;
     const double W = m_盖梁宽度, B = m_盖梁厚度, Lc = m_左悬臂长, Rc = m_右悬臂长, wl = m_桥墩纵向宽;
     const double xp = (Lc - Rc) * 0.5 / c; // also without a cap, unlike the elevation
@@ -190,14 +190,9 @@ glBlockPtr PlatePier::DrawPLAN(bool DrawInStructure, bool DrawCap, int32_t lColo
         const mDrawCap::CapBeam beam{W, B, Lc, Rc, m_盖梁端部高, m_盖梁中部高, m_挡块上部宽, kb, m_挡块高};
         b->AddBlock(mDrawCap::DrawCapPlan(sh.Signed(in), beam, lColor));
         if (DrawInStructure) {
-            const double xl = (-W / c + t * B) * 0.5, xr = (W / c + t * B) * 0.5, y = B / 2;
-            const auto u = [&](double d) { return d / c + (B / 2) * t; };
-            if (m_设置挡块 > 0) {
-                b->AddDimLinear(xl, y, u(-W / 2 + kb), y, -8, Cm(kb) + s, Pick("挡块下部宽"), theta);
-                b->AddDimLinear(u(W / 2), y, u(W / 2 - kb), y, 8, Cm(kb) + s, Pick("挡块下部宽"), theta);
-            }
-            b->AddDimLinear(xl, y, xr, y, -20, Cm(W) + s, Pick("盖梁宽度"), theta);
-            b->AddDimLinear(xl, y, (-W / c - t * B) * 0.5, -y, 8, Cm(B) + s, Pick("盖梁厚度"), -theta);
+            const double xl = sh.X(-W / 2, B / 2), xr = sh.X(W / 2, B / 2), y = B / 2;
+            const auto u = [&](double d) { return sh.X(d, y); };
+            PierCommon::CapPlanDimensions(*b, sh, s, W, B, m_设置挡块 > 0, kb);
             b->AddDimLinear(xl, y, u(-W / 2 + Lc), y, -14, Cm(Lc) + s, Pick("左悬臂长"), theta);
             b->AddDimLinear(u(W / 2 - Rc), y, u(-W / 2 + Lc), y, 14, CmTenth(W - Lc - Rc) + s, Pick("墩顶横向宽"),
                             theta);

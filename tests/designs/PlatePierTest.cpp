@@ -1,8 +1,7 @@
 // The plate pier (303): its grid lists, value entries, three views and sheet, to the digit.
 #include "DrawnTexts.h"
 #include "KeyHash.h"
-#include "ParamLanguage.h"
-#include "ParamModel.h"
+#include "PierChecks.h"
 #include "PlatePier.h"
 #include "glLine.h"
 #include "glPLine.h"
@@ -69,39 +68,11 @@ TEST(PlatePier, GridListsAndTheirPickKeys)
         0,         2006277674, 0,        0,          533464488, 1873065745, 619242256, 1798749346,
         548901970, 161528977, 548663241, 161290248,  2001433019,
     };
-    std::vector<ParamRow> rows;
-    std::vector<ParamGroup> groups;
-    ParamLanguage::Parse(full, rows, groups);
-    ASSERT_EQ(rows.size(), picks.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].PickKey, picks[i] ? picks[i] : KeyHash(rows[i].Key)) << i;
-    EXPECT_EQ(groups.size(), 4u);
+    CheckedPickKeys(d, picks, 4);
     EXPECT_EQ(d.GetValue().size(), 38);
 
-    // The subsets give a key the same pick key as the full list.
-    for (int32_t list : {1, 2}) {
-        std::vector<ParamRow> sub;
-        std::vector<ParamGroup> subGroups;
-        ParamLanguage::Parse(d.GetParam(list), sub, subGroups);
-        for (const ParamRow& r : sub) {
-            const auto same = std::find_if(rows.begin(), rows.end(), [&](const ParamRow& f) { return f.Key == r.Key; });
-            ASSERT_NE(same, rows.end()) << r.Key.toStdString();
-            EXPECT_EQ(r.PickKey, same->PickKey) << r.Key.toStdString();
-        }
-    }
-    std::vector<ParamRow> sheet;
-    ParamLanguage::Parse(d.GetParam(3), sheet, groups);
-    EXPECT_EQ(sheet[0].PickKey, 1);
-
     // Loaded into the grid, the defaults' choices leave exactly these rows read-only.
-    ParamModel grid;
-    grid.SetName(full);
-    ASSERT_TRUE(grid.SetValue(d.GetValue()));
-    std::vector<int> readOnly;
-    for (int i = 0; i < static_cast<int>(grid.Rows.size()); ++i)
-        if (grid.Rows[i].ReadOnly)
-            readOnly.push_back(i);
-    EXPECT_EQ(readOnly, (std::vector<int>{2, 14, 17, 21, 22, 24, 25, 26, 27, 35}));
+    EXPECT_EQ(ReadOnlyRows(d), (std::vector<int>{2, 14, 17, 21, 22, 24, 25, 26, 27, 35}));
 }
 
 TEST(PlatePier, ValuesAtCreationSurviveTheirListAndTheCopy)
@@ -421,24 +392,7 @@ TEST(PlatePier, PlanAtTheDefaultsAndSkewed)
     EXPECT_EQ(axis->lColor, 255);
     EXPECT_NEAR(axis->sPtX(), -6.7, 1e-12);
 
-    struct Case {
-        double angle;
-        int32_t lorR;
-        double theta; // the deviation the plan draws, and every dimension's twist
-    } cases[] = {{60, -1, 30}, {10, -1, 70}, {120, -1, -30}, {60, 1, 30}};
-    for (const Case& c : cases) {
-        auto s = With({"斜交角度=" + QString::number(c.angle)});
-        s->Info().LorR = c.lorR;
-        const glBlockPtr b = s->DrawPLAN(true, true, 0xFFFF00);
-        const auto dims = EntitiesOf<glDimLinear>(*b);
-        EXPECT_EQ(dims[0]->ShownText(), "40/e");
-        EXPECT_EQ(dims[0]->TwistAngle(), c.theta) << c.angle;
-        EXPECT_EQ(dims[3]->TwistAngle(), -c.theta) << c.angle; // the cap's width
-        // The cap's upper left corner, sheared the other way and mirrored for a right-hand pier.
-        const double a = c.theta * 3.14159265358979 / 180;
-        const double upperLeft = (-13 / std::cos(a) + std::tan(c.lorR > 0 ? -a : a) * 1.9) * 0.5;
-        EXPECT_NEAR(dims[0]->sPtX(), c.lorR > 0 ? -upperLeft : upperLeft, 1e-12) << c.angle;
-    }
+    ExpectSkewedCapPlans<PlatePier>("40", 13, 1.9);
 }
 
 TEST(PlatePier, PlanVariants)
