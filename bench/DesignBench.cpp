@@ -60,6 +60,8 @@ const std::vector<Case>& Cases()
         {403, "seat-plate abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("台身高=200")},
         {402, "rib abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("肋板高=400")},
         {403, "seat-plate abutment, 100 piles", {"桩根数=100", "桩间距=12"}, QStringLiteral("台身高=200")},
+        {301, "circular-column pier", {}, QStringLiteral("桥墩直径=130")},
+        {301, "circular-column pier, 6 columns on 3 x 3-pile caps, every option", {"盖梁宽度=5950", "桥墩间距布置=1100+1100+1100+1100+1100", "基础类型=1", "桩基横向排数=2", "桩基纵向排数=2", "设置桥墩系梁=1", "设置桩基系梁=1", "设置墩顶扩头=1", "支座布置=1", "斜交角度=60"}, QStringLiteral("桥墩直径=130")},
     };
     return cases;
 }

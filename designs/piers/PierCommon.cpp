@@ -77,7 +77,18 @@ void CheckSpacingAgainstCap(double capWidth, double column, double leftCantileve
 
 double PileCapWidth(int32_t rows, double spacing, double D) { return (double(rows) - 1) * spacing + D + 1; }
 
-double PileCapThickness(double D) { return Numbers::Int(D * 1.5 * 10) / 10 + 0.1; }
+namespace {
+
+// d x factor cut down to a tenth of a metre, and 0.1 more: the sizes that follow a column or pile.
+double TenthsAndOne(double d, double factor) { return Numbers::Int(d * factor * 10) / 10 + 0.1; }
+
+} // namespace
+
+double PileCapThickness(double D) { return TenthsAndOne(D, 1.5); }
+
+double TieBeamDepth(double d) { return TenthsAndOne(d, 0.8); }
+
+double TieBeamWidth(double d) { return TenthsAndOne(d, 0.6); }
 
 double TransitionBulge(double rise, double r)
 {

@@ -51,6 +51,12 @@ double PileCapWidth(int32_t rows, double spacing, double D);
 // 1.5 D cut down to a tenth of a metre, and 0.1 more.
 double PileCapThickness(double D);
 
+// ---- Tie beams ----
+// A tie beam between columns or piles of diameter d: 0.8 d deep and 0.6 d wide, each cut down to a
+// tenth of a metre, and 0.1 more.
+double TieBeamDepth(double d);
+double TieBeamWidth(double d);
+
 // ---- Views ----
 // The bulge of the arc that leaves a vertical face tangentially and rises `rise` while it moves
 // `r` across: rise / r - sqrt(rise^2 / r^2 + 1). Where the ratio overflows (r vanishing next to

@@ -18,6 +18,7 @@ const std::map<int32_t, QString> kPictures = {
     {405, QStringLiteral("buttress-abutment-sheet.png")},
     {406, QStringLiteral("u-abutment-sheet.png")},
     {303, QStringLiteral("plate-pier-sheet.png")},
+    {301, QStringLiteral("circular-column-pier-sheet.png")},
     {1004, QStringLiteral("rebar-1004-tie-beam.png")},
 };
 
