@@ -101,16 +101,8 @@ glBlockPtr CircularColumnPier::DrawHDM(const GroundPoints& PtsDMX, bool DimPileL
     if (cap) {
         const mDrawCap::CapBeam beam{W, m_盖梁厚度, Lc, Rc, he, hm, m_挡块上部宽, m_挡块下部宽, m_设置挡块 == 0 ? 0 : kh};
         b->AddBlock(mDrawCap::DrawCapElevation(0, -hb, beam, in, skew.a, kCyan, DrawStr));
-        if (!DrawStr) {
-            const double xw = in.WidthB / 2;
-            if (in.ElevaPierLR != 0) {
-                const double r = std::fabs(in.ElevaPierLR);
-                b->AddDimLinear(xw - 0.7, -hb + r, xw - 0.7, -hb, -6, Cm(Numbers::Round(r, 2)), -1);
-            }
-            // The end depth carries the pick key 8, as this plain elevation always has.
-            b->AddDimLinear(-xw + 0.5, -hb, -xw + 0.5, -hb - he, 8, Cm(he), 8);
-            b->AddDimLinear(-xw + 0.5, -hb - he, -xw + 0.5, -hb - hm, 8, Cm(hm - he), -1);
-        }
+        if (!DrawStr)
+            PierCommon::PlainCapDepths(*b, in, hb, he, hm);
         const double yc = -hb - hm;
         b->AddDimLinear(-W / 2 / e, yc, x0 / e, yc, dd, Cm(W / 2 + x0) + sfx, -1);
         b->AddDimLinear((x0 + S) / e, yc, W / 2 / e, yc, dd, Cm(W / 2 - x0 - S) + sfx, -1);

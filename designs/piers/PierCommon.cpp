@@ -4,6 +4,7 @@
 
 #include "ModGraphics.h"
 #include "Numbers.h"
+#include "ViewStyle.h"
 
 #include <cmath>
 
@@ -94,6 +95,17 @@ double TransitionBulge(double rise, double r)
 {
     const double e = rise / r - std::sqrt(rise * rise / (r * r) + 1);
     return std::isfinite(e) ? e : 0;
+}
+
+void PlainCapDepths(glBlock& b, const SubInfo& info, double hb, double he, double hm)
+{
+    const double xw = info.WidthB / 2;
+    if (info.ElevaPierLR != 0) {
+        const double d = std::fabs(info.ElevaPierLR);
+        b.AddDimLinear(xw - 0.7, -hb + d, xw - 0.7, -hb, -6, ViewStyle::Cm(Numbers::Round(d, 2)), -1);
+    }
+    b.AddDimLinear(-xw + 0.5, -hb, -xw + 0.5, -hb - he, 8, ViewStyle::Cm(he), 8);
+    b.AddDimLinear(-xw + 0.5, -hb - he, -xw + 0.5, -hb - hm, 8, ViewStyle::Cm(hm - he), -1);
 }
 
 glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,

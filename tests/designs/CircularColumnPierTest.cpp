@@ -5,8 +5,7 @@
 #include "KeyHash.h"
 #include "NotifierScope.h"
 #include "Numbers.h"
-#include "ParamLanguage.h"
-#include "ParamModel.h"
+#include "PierChecks.h"
 #include "glLine.h"
 #include "glPLine.h"
 
@@ -112,39 +111,16 @@ TEST(CircularColumnPier, GridListsAndTheirPickKeys)
         0,          533464488,  0,          690565506,  690565275,  1873065745, 619242256, 1798749346,
         548901970,  161528977,  548663241,  161290248,  2001433019,
     };
+    ExpectPierPickKeys(d, picks, 4);
     std::vector<ParamRow> rows;
     std::vector<ParamGroup> groups;
     ParamLanguage::Parse(full, rows, groups);
-    ASSERT_EQ(rows.size(), picks.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].PickKey, picks[i] ? picks[i] : KeyHash(rows[i].Key)) << i;
     EXPECT_EQ(rows[15].Help, QStringLiteral("独墩:输入0； 双墩:输入间距； 多墩:输入200+300"));
-    EXPECT_EQ(groups.size(), 4u);
-
-    // The subsets give a key the same pick key as the full list.
-    for (int32_t list : {1, 2}) {
-        std::vector<ParamRow> sub;
-        std::vector<ParamGroup> subGroups;
-        ParamLanguage::Parse(d.GetParam(list), sub, subGroups);
-        for (const ParamRow& r : sub) {
-            const auto same = std::find_if(rows.begin(), rows.end(), [&](const ParamRow& f) { return f.Key == r.Key; });
-            ASSERT_NE(same, rows.end()) << r.Key.toStdString();
-            EXPECT_EQ(r.PickKey, same->PickKey) << r.Key.toStdString();
-        }
-    }
-    std::vector<ParamRow> sheet;
-    ParamLanguage::Parse(d.GetParam(3), sheet, groups);
-    EXPECT_EQ(sheet[0].PickKey, 1);
+    EXPECT_EQ(rows[15].Kind, ParamModel::TextBox);
+    EXPECT_FALSE(rows[15].IsNumeric);
 
     // Loaded into the grid, the defaults' choices leave exactly these rows read-only.
-    ParamModel grid;
-    grid.SetName(full);
-    ASSERT_TRUE(grid.SetValue(d.GetValue()));
-    std::vector<int> readOnly;
-    for (int i = 0; i < static_cast<int>(grid.Rows.size()); ++i)
-        if (grid.Rows[i].ReadOnly)
-            readOnly.push_back(i);
-    EXPECT_EQ(readOnly, (std::vector<int>{2, 17, 18, 19, 20, 21, 22, 23, 29, 30, 31, 32, 33, 34, 35}));
+    EXPECT_EQ(ReadOnlyRows(d), (std::vector<int>{2, 17, 18, 19, 20, 21, 22, 23, 29, 30, 31, 32, 33, 34, 35}));
 }
 
 TEST(CircularColumnPier, ValuesAtCreationSurviveTheirListAndTheCopy)
@@ -750,13 +726,10 @@ TEST(CircularColumnPier, SideView)
 TEST(CircularColumnPier, TheSheet)
 {
     CircularColumnPier d;
-    const glBlockPtr sheet = d.DrawStructure();
-    ExpectA3Extent(*sheet);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("圆柱墩一般构造图")});
+    const auto texts = CheckedPierSheet(d, QStringLiteral("圆柱墩一般构造图"));
 
     // Each shown text with the pick keys it carries anywhere on the sheet.
-    const std::pair<const char*, std::set<int32_t>> picks[] = {
+    ExpectPickSets(texts, {
         {"850", {1200011838}},
         {"1300", {12523208}},
         {"140", {12378097}},
@@ -773,22 +746,14 @@ TEST(CircularColumnPier, TheSheet)
         {"650", {-1}},
         {"H2", {-1}},
         {"L1", {-1}},
-    };
-    for (const auto& [text, keys] : picks) {
-        const std::vector<int32_t> found = PicksOf(texts, QString::fromUtf8(text));
-        EXPECT_EQ(std::set<int32_t>(found.begin(), found.end()), keys) << text;
-    }
+    });
     for (const char* mark : {"HB2", "HC1", "HD2", "HC", "HD"})
         EXPECT_NE(FindText(texts, mark), nullptr) << mark;
     EXPECT_FALSE(AnySkewSuffix(texts));
 
-    // The plan's title, and the notes on their layer.
     const DrawnText* planTitle = FindText(texts, QStringLiteral("平 面"));
-    ASSERT_NE(planTitle, nullptr);
     EXPECT_EQ(planTitle->x, 155);
     EXPECT_EQ(planTitle->y, 95);
-    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于桥墩。")), nullptr);
-    EXPECT_NE(FindText(texts, QStringLiteral("6、桥墩处支座系统高度按15cm设计,当实际支座高度与设计不符时,")), nullptr);
 }
 
 TEST(CircularColumnPier, SheetPlacesTheViewsAtAnyScaleAndStation)

@@ -1,8 +1,7 @@
 // The plate pier (303): its grid lists, value entries, three views and sheet, to the digit.
 #include "DrawnTexts.h"
 #include "KeyHash.h"
-#include "ParamLanguage.h"
-#include "ParamModel.h"
+#include "PierChecks.h"
 #include "PlatePier.h"
 #include "glLine.h"
 #include "glPLine.h"
@@ -69,39 +68,11 @@ TEST(PlatePier, GridListsAndTheirPickKeys)
         0,         2006277674, 0,        0,          533464488, 1873065745, 619242256, 1798749346,
         548901970, 161528977, 548663241, 161290248,  2001433019,
     };
-    std::vector<ParamRow> rows;
-    std::vector<ParamGroup> groups;
-    ParamLanguage::Parse(full, rows, groups);
-    ASSERT_EQ(rows.size(), picks.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].PickKey, picks[i] ? picks[i] : KeyHash(rows[i].Key)) << i;
-    EXPECT_EQ(groups.size(), 4u);
+    ExpectPierPickKeys(d, picks, 4);
     EXPECT_EQ(d.GetValue().size(), 38);
 
-    // The subsets give a key the same pick key as the full list.
-    for (int32_t list : {1, 2}) {
-        std::vector<ParamRow> sub;
-        std::vector<ParamGroup> subGroups;
-        ParamLanguage::Parse(d.GetParam(list), sub, subGroups);
-        for (const ParamRow& r : sub) {
-            const auto same = std::find_if(rows.begin(), rows.end(), [&](const ParamRow& f) { return f.Key == r.Key; });
-            ASSERT_NE(same, rows.end()) << r.Key.toStdString();
-            EXPECT_EQ(r.PickKey, same->PickKey) << r.Key.toStdString();
-        }
-    }
-    std::vector<ParamRow> sheet;
-    ParamLanguage::Parse(d.GetParam(3), sheet, groups);
-    EXPECT_EQ(sheet[0].PickKey, 1);
-
     // Loaded into the grid, the defaults' choices leave exactly these rows read-only.
-    ParamModel grid;
-    grid.SetName(full);
-    ASSERT_TRUE(grid.SetValue(d.GetValue()));
-    std::vector<int> readOnly;
-    for (int i = 0; i < static_cast<int>(grid.Rows.size()); ++i)
-        if (grid.Rows[i].ReadOnly)
-            readOnly.push_back(i);
-    EXPECT_EQ(readOnly, (std::vector<int>{2, 14, 17, 21, 22, 24, 25, 26, 27, 35}));
+    EXPECT_EQ(ReadOnlyRows(d), (std::vector<int>{2, 14, 17, 21, 22, 24, 25, 26, 27, 35}));
 }
 
 TEST(PlatePier, ValuesAtCreationSurviveTheirListAndTheCopy)
@@ -527,13 +498,10 @@ TEST(PlatePier, SideViewAtTheDefaultsAndWithoutCap)
 TEST(PlatePier, TheSheet)
 {
     PlatePier d;
-    const glBlockPtr sheet = d.DrawStructure();
-    ExpectA3Extent(*sheet);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("板式墩一般构造图")});
+    const auto texts = CheckedPierSheet(d, QStringLiteral("板式墩一般构造图"));
 
     // Each shown text with the pick keys it carries anywhere on the sheet.
-    const std::pair<const char*, std::set<int32_t>> picks[] = {
+    ExpectPickSets(texts, {
         {"1300", {12523208}},
         {"350", {2043270211, 9928038}},
         {"80", {1343745009, -1}},
@@ -554,11 +522,7 @@ TEST(PlatePier, TheSheet)
         {"650", {-1}},
         {"H", {-1}},
         {"L", {-1}},
-    };
-    for (const auto& [text, keys] : picks) {
-        const std::vector<int32_t> found = PicksOf(texts, QString::fromUtf8(text));
-        EXPECT_EQ(std::set<int32_t>(found.begin(), found.end()), keys) << text;
-    }
+    });
     for (const char* mark : {"HA1", "HA2", "HB", "HC", "HD"})
         EXPECT_NE(FindText(texts, mark), nullptr) << mark;
 
@@ -584,17 +548,6 @@ TEST(PlatePier, TheSheet)
     EXPECT_NEAR(capWidth->x, 339.5, 1e-9);
     EXPECT_NEAR(capWidth->x2, 320.5, 1e-9);
     EXPECT_NEAR(FindText(texts, "HC")->y, 252 - 77.5, 1e-9);
-
-    // The notes: nine texts on their layer at a square crossing.
-    int notes = 0;
-    for (const DrawnText& t : texts)
-        if (t.layer == QStringLiteral("附注")) {
-            ++notes;
-            EXPECT_EQ(t.kind, "glText");
-        }
-    EXPECT_EQ(notes, 9);
-    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于桥墩。")), nullptr);
-    EXPECT_NE(FindText(texts, QStringLiteral("6、桥墩处支座系统高度按15cm设计,当实际支座高度与设计不符时,")), nullptr);
 }
 
 TEST(PlatePier, SheetReferenceScaleNotesAndPlan)
