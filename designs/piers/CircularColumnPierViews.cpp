@@ -148,7 +148,8 @@ glBlockPtr CircularColumnPier::DrawHDM(const GroundPoints& PtsDMX, bool DimPileL
             }
             b->AddLine(xc, yT + 0.3, xc, yP - kPileLength - 0.3, kRed, 1, 1);
         } else {
-            b->AddBlock(mDrawPlatformPile::DrawPlatformPileElevation(xc, yP, Wc, Tc, Dp, nT, sT, kCapPileLength, kCyan));
+            b->AddBlock(
+                mDrawPlatformPile::DrawPlatformPileElevation(xc, yP, Wc, Tc, Dp, nT, sT, kCapPileLength, kCyan));
             // Any choice but 否 ties the pile caps, a value no grid option gives included.
             if (i > 0 && m_设置桩基系梁 != 0) {
                 const double xl = xPrev + Wc / 2;

@@ -340,7 +340,8 @@ TEST(CircularColumnPier, ElevationAtTheDefaults)
     // The pile tie beam between the piles' chords; each column and pile broken once.
     const double wp = std::sqrt(1.3 * 1.3 / 4 - 0.8 * 0.8 / 4);
     const auto cyan = PolylinesIn(*b, 0xFFFF00);
-    const auto tie = std::find_if(cyan.begin(), cyan.end(), [](const glPLine* p) { return p->VertexCount() == 4 && p->Lclose(); });
+    const auto tie =
+        std::find_if(cyan.begin(), cyan.end(), [](const glPLine* p) { return p->VertexCount() == 4 && p->Lclose(); });
     ASSERT_NE(tie, cyan.end());
     ExpectNear((*tie)->Pts(), {-4.25 + wp, -7.65, 0, -4.25 + wp, -8.75, 0, 4.25 - wp, -8.75, 0, 4.25 - wp, -7.65, 0},
                1e-12);
@@ -515,6 +516,9 @@ TEST(CircularColumnPier, ElevationFoundationsAndTops)
         ExpectNear(heads[0]->Pts(), {-5.1, -0.15, 0, -5.1, -0.48, 0, -4.85, -1.15, 0, -3.65, -1.15, 0, -3.4, -0.48, 0,
                                      -3.4, -0.15, 0},
                    1e-12);
+        // Without a cap the cantilevers do not move the columns.
+        auto uneven = With({"设置盖梁=0", "左悬臂长=200"});
+        EXPECT_EQ(FindText(Elevation(*uneven), "HB2")->x, -4.25);
         // Skewed: the offset divided by e, and its suffix.
         auto skewed = With({"设置盖梁=0", "斜交角度=60"});
         skewed->Info().hCenterPos = 1;
@@ -543,7 +547,8 @@ TEST(CircularColumnPier, PlanAtTheDefaultsAndSkewed)
     // piles' chords; the axis over the cap.
     EXPECT_EQ(EntitiesOf<glCircle>(*plan).size(), 4u);
     const double wp = std::sqrt(1.3 * 1.3 * 0.25 - 0.8 * 0.8 * 0.25);
-    ExpectNear(LevelLines(*plan, 2, 0xFFFF00), {-4.25 + wp, 0.4, 4.25 - wp, 0.4, -4.25 + wp, -0.4, 4.25 - wp, -0.4}, 1e-12);
+    ExpectNear(LevelLines(*plan, 2, 0xFFFF00), {-4.25 + wp, 0.4, 4.25 - wp, 0.4, -4.25 + wp, -0.4, 4.25 - wp, -0.4},
+               1e-12);
     const glLine* axis = EntitiesOf<glLine>(*plan).back();
     EXPECT_EQ(axis->lColor, 255);
     EXPECT_NEAR(axis->sPtX(), -6.7, 1e-12);
@@ -614,7 +619,13 @@ TEST(CircularColumnPier, PlanVariants)
     {   // Tied columns: two dashed lines between the columns' chords.
         auto d = With({"设置桥墩系梁=1", "设置桩基系梁=0"});
         const double wc = std::sqrt(1.2 * 1.2 * 0.25 - 0.8 * 0.8 * 0.25);
-        ExpectNear(LevelLines(*d->DrawPLAN(true, true, 0xFFFF00), 2, 0xFFFF00), {-4.25 + wc, 0.4, 4.25 - wc, 0.4, -4.25 + wc, -0.4, 4.25 - wc, -0.4}, 1e-12);
+        ExpectNear(LevelLines(*d->DrawPLAN(true, true, 0xFFFF00), 2, 0xFFFF00),
+                   {-4.25 + wc, 0.4, 4.25 - wc, 0.4, -4.25 + wc, -0.4, 4.25 - wc, -0.4}, 1e-12);
+        // A tie beam wider than its column meets it at the magnitude's chord.
+        auto wide = With({"设置桥墩系梁=1", "设置桩基系梁=0", "桥墩系梁宽=150"});
+        const std::vector<double> lines = LevelLines(*wide->DrawPLAN(true, true, 0xFFFF00), 2, 0xFFFF00);
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_NEAR(lines[0], -4.25 + std::sqrt(1.5 * 1.5 / 4 - 1.2 * 1.2 / 4), 1e-12);
     }
     {   // Two columns on tied pile caps: the facing edges open by the tie beam's width, two solid
         // lines join them; each column's diameter.
@@ -651,7 +662,8 @@ TEST(CircularColumnPier, SideView)
     CircularColumnPier d;
     const glBlockPtr b = d.DrawSideView();
     const auto texts = DrawnTexts(*b);
-    EXPECT_EQ(TextsOf(texts, "glDimLinear"), (QStringList{"140", "30", "60", "90", "150", "D120", "D130", "80", "110"}));
+    EXPECT_EQ(TextsOf(texts, "glDimLinear"),
+              (QStringList{"140", "30", "60", "90", "150", "D120", "D130", "80", "110"}));
     const std::pair<const char*, std::vector<int32_t>> picks[] = {
         {"140", {12378097}},  {"30", {1191433422}},   {"60", {1343745009}}, {"150", {184120662}},
         {"D120", {803537232}}, {"D130", {533464488}}, {"80", {690565506}},  {"110", {690565275}},
@@ -665,8 +677,8 @@ TEST(CircularColumnPier, SideView)
     // One break in the column; the pile tie beam cut dashed under the pile top; the axis from the
     // shear key's height; the ground 0.3 above the pile top.
     EXPECT_EQ(BreakCurvesIn(*b), 4u);
-    ExpectNear(PolylinesIn(*b, 0xFFFF00, 2).at(0)->Pts(), {0.4, -7.65, 0, 0.4, -8.75, 0, -0.4, -8.75, 0, -0.4, -7.65, 0},
-               1e-12);
+    ExpectNear(PolylinesIn(*b, 0xFFFF00, 2).at(0)->Pts(),
+               {0.4, -7.65, 0, 0.4, -8.75, 0, -0.4, -8.75, 0, -0.4, -7.65, 0}, 1e-12);
     const auto axes = UprightsAt(*b, 0);
     ASSERT_FALSE(axes.empty());
     EXPECT_EQ(axes.back()->sPtY(), 0.3);
