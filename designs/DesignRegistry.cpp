@@ -1,6 +1,7 @@
 #include "DesignRegistry.h"
 
 #include "ButtressAbutment.h"
+#include "CircularColumnPier.h"
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
 #include "RebPileFoundation.h"
@@ -31,7 +32,7 @@ const DesignRegistry& DesignRegistry::Program()
         {404, K::Substructure, MakeSub<ThinWallAbutment>, nullptr},
         {405, K::Substructure, MakeSub<ButtressAbutment>, nullptr},
         {406, K::Substructure, MakeSub<UShapedAbutment>, nullptr},
-        {301, K::Substructure, nullptr, nullptr},
+        {301, K::Substructure, MakeSub<CircularColumnPier>, nullptr},
         {302, K::Substructure, MakeSub<SquareColumnPier>, nullptr},
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
         {1001, K::Reinforcement, nullptr, nullptr},

@@ -5,6 +5,7 @@
 #include "KeyHash.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
+#include "ViewStyle.h"
 
 #include <cmath>
 
@@ -78,7 +79,18 @@ void CheckSpacingAgainstCap(double capWidth, double column, double leftCantileve
 
 double PileCapWidth(int32_t rows, double spacing, double D) { return (double(rows) - 1) * spacing + D + 1; }
 
-double PileCapThickness(double D) { return Numbers::Int(D * 1.5 * 10) / 10 + 0.1; }
+namespace {
+
+// d x factor cut down to a tenth of a metre, and 0.1 more: the sizes that follow a column or pile.
+double TenthsAndOne(double d, double factor) { return Numbers::Int(d * factor * 10) / 10 + 0.1; }
+
+} // namespace
+
+double PileCapThickness(double D) { return TenthsAndOne(D, 1.5); }
+
+double TieBeamDepth(double d) { return TenthsAndOne(d, 0.8); }
+
+double TieBeamWidth(double d) { return TenthsAndOne(d, 0.6); }
 
 void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
                  double& capAcross, double& capAlong, double& capThickness)
@@ -108,6 +120,17 @@ void CapPlanDimensions(glBlock& b, const SubViews::PlanShear& sh, const QString&
     }
     b.AddDimLinear(xl, y, xr, y, -20, Cm(W) + sfx, KeyHash(QStringLiteral("盖梁宽度")), a);
     b.AddDimLinear(xl, y, sh.X(-W / 2, -y), -y, 8, Cm(B) + sfx, KeyHash(QStringLiteral("盖梁厚度")), -a);
+}
+
+void PlainCapDepths(glBlock& b, const SubInfo& info, double hb, double he, double hm)
+{
+    const double xw = info.WidthB / 2;
+    if (info.ElevaPierLR != 0) {
+        const double d = std::fabs(info.ElevaPierLR);
+        b.AddDimLinear(xw - 0.7, -hb + d, xw - 0.7, -hb, -6, ViewStyle::Cm(Numbers::Round(d, 2)), -1);
+    }
+    b.AddDimLinear(-xw + 0.5, -hb, -xw + 0.5, -hb - he, 8, ViewStyle::Cm(he), 8);
+    b.AddDimLinear(-xw + 0.5, -hb - he, -xw + 0.5, -hb - hm, 8, ViewStyle::Cm(hm - he), -1);
 }
 
 glBlockPtr DrawBodyPlan(double x, double y, double width, double length, int32_t colour, int16_t lineType,

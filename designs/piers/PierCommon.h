@@ -56,7 +56,18 @@ double PileCapThickness(double D);
 void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
                  double& capAcross, double& capAlong, double& capThickness);
 
+// ---- Tie beams ----
+// A tie beam between columns or piles of diameter d: 0.8 d deep and 0.6 d wide, each cut down to a
+// tenth of a metre, and 0.1 more.
+double TieBeamDepth(double d);
+double TieBeamWidth(double d);
+
 // ---- Views ----
+// The cap beam's depths in an elevation not drawn for the sheet, at the deck's left edge (and the
+// two spans' level difference at its right edge when there is one): the end depth with the pick
+// key 8, as this plain elevation always has, and the rise to the middle. The cap top at -hb.
+void PlainCapDepths(glBlock& b, const SubInfo& info, double hb, double he, double hm);
+
 // The bulge of the arc that leaves a vertical face tangentially and rises `rise` while it moves
 // `r` across: rise / r - sqrt(rise^2 / r^2 + 1). Where the ratio overflows (r vanishing next to
 // the rise) it is no number, and the arc is drawn straight: 0.

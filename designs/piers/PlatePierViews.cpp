@@ -52,14 +52,7 @@ glBlockPtr PlatePier::DrawHDM(const GroundPoints& PtsDMX, bool DimPileLength, bo
         const mDrawCap::CapBeam beam{W, m_盖梁厚度, Lc, Rc, he, hm, m_挡块上部宽, m_挡块下部宽, m_设置挡块 == 0 ? 0 : kh};
         b->AddBlock(mDrawCap::DrawCapElevation(0, -hb, beam, in, skew.a, kCyan, DrawStr));
         if (!DrawStr) {
-            const double xw = in.WidthB / 2;
-            if (in.ElevaPierLR != 0) {
-                const double d = std::fabs(in.ElevaPierLR);
-                b->AddDimLinear(xw - 0.7, -hb + d, xw - 0.7, -hb, -6, Cm(Numbers::Round(d, 2)), -1);
-            }
-            // The end depth carries the pick key 8, as this plain elevation always has.
-            b->AddDimLinear(-xw + 0.5, -hb, -xw + 0.5, -hb - he, 8, Cm(he), 8);
-            b->AddDimLinear(-xw + 0.5, -hb - he, -xw + 0.5, -hb - hm, 8, Cm(hm - he), -1);
+            PierCommon::PlainCapDepths(*b, in, hb, he, hm);
         } else {
             b->AddDimLinear(-W / 2, yt, -W / 2, yt - H, 14, QStringLiteral("H"), -1);
         }

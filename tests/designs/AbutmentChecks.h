@@ -9,14 +9,7 @@
 // 7 and "注:". Returns the sheet's texts for further checks.
 inline std::vector<DrawnText> CheckedSheet(SubStr& d, const QString& title)
 {
-    const glBlockPtr sheet = d.DrawStructure();
-    ExpectA3Extent(*sheet);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{title});
-    EXPECT_EQ(TextsOf(texts, "glCrossSectionName"), (QStringList{"立 面", "平 面", "侧 面"}));
-    EXPECT_EQ(TextsOf(texts, "glText").size(), 9);
-    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于桥台。")), nullptr);
-    return texts;
+    return CheckedSheet(d, title, QStringLiteral("桥台"));
 }
 
 // An entry (with or without adjusting) on a design whose levels start at `pier` and `pileTop`

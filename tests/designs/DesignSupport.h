@@ -3,6 +3,7 @@
 // drawing as the main window asks for it, and the checks that a drawing is whole.
 #include "DesignRegistry.h"
 #include "glTable.h"
+#include "DrawnTexts.h"
 
 #include <QString>
 #include <cmath>
@@ -130,4 +131,23 @@ inline std::vector<int32_t> PickKeysIn(const std::vector<glBlockPtr>& blocks)
             if (el.entity->Pitch() > 0)
                 keys.push_back(el.entity->Pitch());
     return keys;
+}
+
+// A general arrangement sheet at a square crossing: the A3 frame with `title`, the three view
+// titles in their order, notes 1 to 7 and "注:" as nine texts on the notes' layer, note 7 for
+// `member` ("桥墩" or "桥台"). Returns the sheet's texts for further checks.
+inline std::vector<DrawnText> CheckedSheet(SubStr& d, const QString& title, const QString& member)
+{
+    const glBlockPtr sheet = d.DrawStructure();
+    ExpectA3Extent(*sheet);
+    const auto texts = DrawnTexts(*sheet);
+    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{title});
+    EXPECT_EQ(TextsOf(texts, "glCrossSectionName"), (QStringList{"立 面", "平 面", "侧 面"}));
+    EXPECT_EQ(TextsOf(texts, "glText").size(), 9);
+    int notes = 0;
+    for (const DrawnText& t : texts)
+        notes += t.layer == QStringLiteral("附注") && t.kind == "glText";
+    EXPECT_EQ(notes, 9);
+    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于") + member + QStringLiteral("。")), nullptr);
+    return texts;
 }

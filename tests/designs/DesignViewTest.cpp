@@ -19,6 +19,7 @@ const std::map<int32_t, QString> kPictures = {
     {406, QStringLiteral("u-abutment-sheet.png")},
     {303, QStringLiteral("plate-pier-sheet.png")},
     {302, QStringLiteral("square-column-pier-sheet.png")},
+    {301, QStringLiteral("circular-column-pier-sheet.png")},
     {1004, QStringLiteral("rebar-1004-tie-beam.png")},
     {1007, QStringLiteral("rebar-1007-pile-foundation.png")},
 };

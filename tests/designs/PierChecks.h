@@ -1,15 +1,19 @@
 #pragma once
 // What the tests of the piers check alike: the pick keys of the grid's lists, the rows a design's
 // values leave read-only in the grid, and the cap beam of a skewed plan.
-#include "DrawnTexts.h"
+#include "DesignSupport.h"
 #include "KeyHash.h"
 #include "ParamLanguage.h"
 #include "ParamModel.h"
 #include "SubStr.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 // List 0 parsed into `groupCount` groups, each row with the pick key of `picks` (0 standing for
 // the hash of the row's own key); the rows of lists 1 and 2 carry their key's pick key from list 0, list 3's one row the
@@ -82,5 +86,24 @@ void ExpectSkewedCapPlans(const QString& keyText, double W, double B)
         const double a = c.theta * 3.14159265358979 / 180;
         const double upperLeft = (-W / std::cos(a) + std::tan(c.lorR > 0 ? -a : a) * B) * 0.5;
         EXPECT_NEAR(dims[0]->sPtX(), c.lorR > 0 ? -upperLeft : upperLeft, 1e-12) << c.angle;
+    }
+}
+
+// The design's default sheet, checked as every sheet is, with the pier's note 6 for bearings 15 cm
+// high. Returns the sheet's texts for further checks.
+inline std::vector<DrawnText> CheckedPierSheet(SubStr& d, const QString& title)
+{
+    const auto texts = CheckedSheet(d, title, QStringLiteral("桥墩"));
+    EXPECT_NE(FindText(texts, QStringLiteral("6、桥墩处支座系统高度按15cm设计,当实际支座高度与设计不符时,")), nullptr);
+    return texts;
+}
+
+// Each text with the set of pick keys it carries wherever it stands among `texts`.
+using PickSets = std::vector<std::pair<const char*, std::set<int32_t>>>;
+inline void ExpectPickSets(const std::vector<DrawnText>& texts, const PickSets& table)
+{
+    for (const auto& [text, keys] : table) {
+        const std::vector<int32_t> found = PicksOf(texts, QString::fromUtf8(text));
+        EXPECT_EQ(std::set<int32_t>(found.begin(), found.end()), keys) << text;
     }
 }

@@ -481,13 +481,10 @@ TEST(PlatePier, SideViewAtTheDefaultsAndWithoutCap)
 TEST(PlatePier, TheSheet)
 {
     PlatePier d;
-    const glBlockPtr sheet = d.DrawStructure();
-    ExpectA3Extent(*sheet);
-    const auto texts = DrawnTexts(*sheet);
-    EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("板式墩一般构造图")});
+    const auto texts = CheckedPierSheet(d, QStringLiteral("板式墩一般构造图"));
 
     // Each shown text with the pick keys it carries anywhere on the sheet.
-    const std::pair<const char*, std::set<int32_t>> picks[] = {
+    ExpectPickSets(texts, {
         {"1300", {12523208}},
         {"350", {2043270211, 9928038}},
         {"80", {1343745009, -1}},
@@ -508,11 +505,7 @@ TEST(PlatePier, TheSheet)
         {"650", {-1}},
         {"H", {-1}},
         {"L", {-1}},
-    };
-    for (const auto& [text, keys] : picks) {
-        const std::vector<int32_t> found = PicksOf(texts, QString::fromUtf8(text));
-        EXPECT_EQ(std::set<int32_t>(found.begin(), found.end()), keys) << text;
-    }
+    });
     for (const char* mark : {"HA1", "HA2", "HB", "HC", "HD"})
         EXPECT_NE(FindText(texts, mark), nullptr) << mark;
 
@@ -538,17 +531,6 @@ TEST(PlatePier, TheSheet)
     EXPECT_NEAR(capWidth->x, 339.5, 1e-9);
     EXPECT_NEAR(capWidth->x2, 320.5, 1e-9);
     EXPECT_NEAR(FindText(texts, "HC")->y, 252 - 77.5, 1e-9);
-
-    // The notes: nine texts on their layer at a square crossing.
-    int notes = 0;
-    for (const DrawnText& t : texts)
-        if (t.layer == QStringLiteral("附注")) {
-            ++notes;
-            EXPECT_EQ(t.kind, "glText");
-        }
-    EXPECT_EQ(notes, 9);
-    EXPECT_NE(FindText(texts, QStringLiteral("7、本图适用于桥墩。")), nullptr);
-    EXPECT_NE(FindText(texts, QStringLiteral("6、桥墩处支座系统高度按15cm设计,当实际支座高度与设计不符时,")), nullptr);
 }
 
 TEST(PlatePier, SheetReferenceScaleNotesAndPlan)
