@@ -3,6 +3,7 @@
 #include "ButtressAbutment.h"
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
+#include "RebShearKey.h"
 #include "RebTieBeam.h"
 #include "RibAbutment.h"
 #include "SeatPlateAbutment.h"
@@ -32,7 +33,7 @@ const DesignRegistry& DesignRegistry::Program()
         {301, K::Substructure, nullptr, nullptr},
         {302, K::Substructure, nullptr, nullptr},
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
-        {1001, K::Reinforcement, nullptr, nullptr},
+        {1001, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebShearKey>()); }},
         {1002, K::Reinforcement, nullptr, nullptr},
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, nullptr},

@@ -38,12 +38,29 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest)
     return Numbers::ToText(m) + spaces + u'+' + Numbers::ToText(cm);
 }
 
+ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert)
+{
+    ValueTable::Row r;
+    r.key = key;
+    r.convert = convert;
+    r.store = [&field](double index) { field = RebTables::GetRebDiameter(int32_t(index)); };
+    r.report = [&field] { return Numbers::ToText(RebTables::GetRebIndex(field)); };
+    return r;
+}
+
 QString CellNumber(double v) { return std::isfinite(v) ? Numbers::ToText(v) : QString(); }
 
 double CellValue(const glTable& t, int32_t row, int32_t col)
 {
     const glTableCellPtr cell = t.Cell(row, col);
     return cell ? Numbers::LeadingNumber(cell->Text) : 0;
+}
+
+QStringList BarHeaders()
+{
+    return {QStringLiteral("钢筋\n编号"), QStringLiteral("直径\n(mm)"), QStringLiteral("每根长\n(cm)"),
+            QStringLiteral("根数"),        QStringLiteral("共长\n(m)"),   QStringLiteral("单位重\n(Kg/m)"),
+            QStringLiteral("共重\n(Kg)")};
 }
 
 glTablePtr NewSchedule(const ScheduleFrame& f, int32_t barRows)
@@ -133,6 +150,12 @@ glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f)
     auto b = std::make_shared<glBlock>();
     b->Add(t);
     return b;
+}
+
+void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale)
+{
+    view->Change(0, 0, x, y, 0, scale);
+    sheet.AddBlock(view);
 }
 
 glTablePtr ReportTable(const QString& info, const ReportFrame& f, double centreX, double topY)

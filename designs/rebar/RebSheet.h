@@ -4,6 +4,7 @@
 // its concrete row, and the two-column report table of the design overview. Each design passes
 // its own sizes, headings and rounding; the frame only carries them out.
 #include "RebTables.h"
+#include "ValueTable.h"
 #include "glBlock.h"
 #include "glTable.h"
 
@@ -30,8 +31,13 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest);
 // A run of more bars, dots or stirrups than this is not drawn one by one: a tiny spacing or a
 // huge member would keep the drawing busy without showing anything one could tell apart. Real
 // members have a few hundred at most; a sheet of several runs this long still draws in a frame.
+// A design whose views hold fewer runs may allow longer ones (`most`).
 constexpr double kMostDrawnInRun = 500;
-inline bool DrawnRun(double count) { return count <= kMostDrawnInRun; }
+inline bool DrawnRun(double count, double most = kMostDrawnInRun) { return count <= most; }
+
+// A bar diameter in millimetres, exchanged with the grid as its option index: the index read by
+// `convert` gives the diameter, GetValue writes the index of the diameter held.
+ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert);
 
 // The number a schedule cell holds: at most 15 significant digits; "" for a value that
 // overflowed, so no cell shows a number that is not one.
@@ -59,6 +65,9 @@ struct TotalsHeadings {
     QString bridge;
 };
 
+// The headings of the seven columns: mark, diameter (mm), length of one bar (cm), count, total
+// length (m), unit weight (Kg/m), weight (Kg).
+QStringList BarHeaders();
 // A table of seven columns: the header row and `barRows` empty rows below it.
 glTablePtr NewSchedule(const ScheduleFrame& f, int32_t barRows);
 // One more row at the bottom; returns its index.
@@ -79,6 +88,9 @@ void MergeTotalsColumns(glTable& t, int32_t totalRows);
 // Row heights, text height, decimals and title; the table centred on x = 0 with its top at
 // y = 0, alone in a new block.
 glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f);
+
+// A view built in metres about its origin, scaled by `scale` and moved to (x, y), then added.
+void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale);
 
 // The report table of a design overview: one row per line of `info` (lines split at CR LF), the
 // text before the first ":" and after it in two columns (ASCII blanks trimmed), centred on

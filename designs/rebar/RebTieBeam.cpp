@@ -3,7 +3,7 @@
 #include "RebTieBeam.h"
 
 #include "Numbers.h"
-#include "RebTables.h"
+#include "RebSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,17 +51,6 @@ std::map<int32_t, QStringList> ParamLists()
 Convert Strict() { return Convert::Length(Read::Strict); }
 Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Same); }
 
-// A bar diameter in millimetres, exchanged as its option index.
-ValueTable::Row Diameter(const QString& key, double& field)
-{
-    ValueTable::Row r;
-    r.key = key;
-    r.convert = Whole();
-    r.store = [&field](double index) { field = RebTables::GetRebDiameter(int32_t(index)); };
-    r.report = [&field] { return Numbers::ToText(RebTables::GetRebIndex(field)); };
-    return r;
-}
-
 } // namespace
 
 RebTieBeam::RebTieBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
@@ -107,9 +96,9 @@ RebTieBeam::RebTieBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
     length(QStringLiteral("钢筋保护层厚"), m_钢筋保护层厚); // the groups stay as they are
     count(QStringLiteral("系梁砼标号"), m_系梁砼标号);
     count(QStringLiteral("系梁个数"), m_系梁个数);
-    m_table.Add(Diameter(QStringLiteral("N1钢筋直径"), m_N1钢筋直径));
-    m_table.Add(Diameter(QStringLiteral("N2钢筋直径"), m_N2钢筋直径));
-    m_table.Add(Diameter(QStringLiteral("N3钢筋直径"), m_N3钢筋直径));
+    m_table.Add(RebSheet::DiameterRow(QStringLiteral("N1钢筋直径"), m_N1钢筋直径, Whole()));
+    m_table.Add(RebSheet::DiameterRow(QStringLiteral("N2钢筋直径"), m_N2钢筋直径, Whole()));
+    m_table.Add(RebSheet::DiameterRow(QStringLiteral("N3钢筋直径"), m_N3钢筋直径, Whole()));
     {
         ValueTable::Row r = ValueTable::Length(QStringLiteral("N1钢筋间距"), m_N1钢筋间距, Strict());
         r.then = [this](const ValueTable::Applied&) { SetDefaultHoops(); };

@@ -15,9 +15,7 @@ constexpr double kScale = 20; // 1:50, metres to sheet millimetres
 const RebSheet::ScheduleFrame& Frame()
 {
     static const RebSheet::ScheduleFrame frame = {
-        {QStringLiteral("钢筋\n编号"), QStringLiteral("直径\n(mm)"), QStringLiteral("每根长\n(cm)"),
-         QStringLiteral("根数"), QStringLiteral("共长\n(m)"), QStringLiteral("单位重\n(Kg/m)"),
-         QStringLiteral("共重\n(Kg)")},
+        RebSheet::BarHeaders(),
         {15, 15, 15, 12, 15, 15, 15},
         4.5,
         9,
@@ -28,14 +26,9 @@ const RebSheet::ScheduleFrame& Frame()
     return frame;
 }
 
-// A view built in metres about its origin, scaled and moved onto the sheet.
-void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale)
-{
-    view->Change(0, 0, x, y, 0, scale);
-    sheet.AddBlock(view);
-}
-
 } // namespace
+
+using RebSheet::Place;
 
 glBlockPtr RebTieBeam::Draw(bool DesignMode, const SheetData&)
 {

@@ -19,6 +19,7 @@ const std::map<int32_t, QString> kPictures = {
     {406, QStringLiteral("u-abutment-sheet.png")},
     {303, QStringLiteral("plate-pier-sheet.png")},
     {1004, QStringLiteral("rebar-1004-tie-beam.png")},
+    {1001, QStringLiteral("rebar-1001-shear-key.png")},
 };
 
 } // namespace
