@@ -12,16 +12,14 @@ using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 using Unit = ValueTable::Unit;
 
-const QString kDiameters = QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}");
-
 std::map<int32_t, QStringList> ParamLists()
 {
     const QString grade = QStringLiteral("挡块砼标号{C20|C25|C30|C35|C40}=挡块砼标号");
     const QStringList bars = {
         QStringLiteral("钢筋保护层厚=钢筋保护层厚"),
         QStringLiteral("是否设置抗震橡胶块{是|否}=是否设置抗震橡胶块"),
-        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + kDiameters + QStringLiteral("=N1钢筋直径"),
-        QStringLiteral("N2钢筋直径(mm)") + kDiameters + QStringLiteral("=N2钢筋直径"),
+        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + RebSheet::DiameterOptions() + QStringLiteral("=N1钢筋直径"),
+        QStringLiteral("N2钢筋直径(mm)") + RebSheet::DiameterOptions() + QStringLiteral("=N2钢筋直径"),
         QStringLiteral("N1钢筋间距=N1钢筋间距"),
         QStringLiteral("N2钢筋间距=N2钢筋间距"),
         QStringLiteral("N1钢筋锚固长=N1钢筋锚固长"),

@@ -1,6 +1,7 @@
 #include "RebSheet.h"
 
 #include "Numbers.h"
+#include "SheetNotes.h"
 
 #include <cmath>
 
@@ -37,6 +38,8 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest)
     const double cm = rest == SpacingRest::Metres3 ? 100 * Numbers::Round(r, 3) : Numbers::Round(r * 100, 1);
     return Numbers::ToText(m) + spaces + u'+' + Numbers::ToText(cm);
 }
+
+QString DiameterOptions() { return QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}"); }
 
 ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert)
 {
@@ -156,6 +159,17 @@ void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double sc
 {
     view->Change(0, 0, x, y, 0, scale);
     sheet.AddBlock(view);
+}
+
+glBlockPtr Notes(double x, double y, const QString& second)
+{
+    return SheetNotes::Draw(x, y,
+                            {
+                                {5, 0, second},
+                                {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") +
+                                           QStringLiteral("厘米") + QStringLiteral("为单位。")},
+                                {0, 16, QStringLiteral("注:")},
+                            });
 }
 
 glTablePtr ReportTable(const QString& info, const ReportFrame& f, double centreX, double topY)

@@ -35,6 +35,8 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest);
 constexpr double kMostDrawnInRun = 500;
 inline bool DrawnRun(double count, double most = kMostDrawnInRun) { return count <= most; }
 
+// The grid's options of a bar diameter, 8 to 32 mm, as a definition line writes them.
+QString DiameterOptions();
 // A bar diameter in millimetres, exchanged with the grid as its option index: the index read by
 // `convert` gives the diameter, GetValue writes the index of the diameter held.
 ValueTable::Row DiameterRow(const QString& key, double& field, const ValueTable::Convert& convert);
@@ -91,6 +93,10 @@ glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f);
 
 // A view built in metres about its origin, scaled by `scale` and moved to (x, y), then added.
 void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale);
+
+// The notes of a reinforcement sheet, from its reference point (x, y) upwards: the design's
+// second note, the note on units 8 above it, the heading "注:" 16 above.
+glBlockPtr Notes(double x, double y, const QString& second);
 
 // The report table of a design overview: one row per line of `info` (lines split at CR LF), the
 // text before the first ":" and after it in two columns (ASCII blanks trimmed), centred on

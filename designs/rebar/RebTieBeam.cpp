@@ -13,8 +13,6 @@ namespace {
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 
-const QString kDiameters = QStringLiteral("{d8|d10|d12|d14|d16|d18|d20|d22|d25|d28|d32}");
-
 std::map<int32_t, QStringList> ParamLists()
 {
     const QStringList full = {
@@ -33,9 +31,9 @@ std::map<int32_t, QStringList> ParamLists()
         QStringLiteral("钢筋保护层厚=钢筋保护层厚"),
         QStringLiteral("系梁砼标号{C20|C25|C30|C35|C40}=系梁砼标号"),
         QStringLiteral("系梁个数=系梁个数"),
-        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + kDiameters + QStringLiteral("=N1钢筋直径"),
-        QStringLiteral("N2钢筋直径(mm)") + kDiameters + QStringLiteral("=N2钢筋直径"),
-        QStringLiteral("N3钢筋直径(mm)") + kDiameters + QStringLiteral("=N3钢筋直径"),
+        QStringLiteral("&钢筋参数&N1钢筋直径(mm)") + RebSheet::DiameterOptions() + QStringLiteral("=N1钢筋直径"),
+        QStringLiteral("N2钢筋直径(mm)") + RebSheet::DiameterOptions() + QStringLiteral("=N2钢筋直径"),
+        QStringLiteral("N3钢筋直径(mm)") + RebSheet::DiameterOptions() + QStringLiteral("=N3钢筋直径"),
         QStringLiteral("N1钢筋间距=N1钢筋间距"),
         QStringLiteral("N2钢筋间距=N2钢筋间距"),
         QStringLiteral("N3钢筋间距=N3钢筋间距"),

@@ -4,7 +4,6 @@
 #include "Numbers.h"
 #include "RebSheet.h"
 #include "RebTables.h"
-#include "SheetNotes.h"
 
 #include <cmath>
 
@@ -142,11 +141,5 @@ QString RebTieBeam::GetRebInfo()
 
 glBlockPtr RebTieBeam::DrawNotes(double x, double y)
 {
-    return SheetNotes::Draw(x, y,
-                            {
-                                {5, 0, QStringLiteral("2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。")},
-                                {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") +
-                                           QStringLiteral("厘米") + QStringLiteral("为单位。")},
-                                {0, 16, QStringLiteral("注:")},
-                            });
+    return RebSheet::Notes(x, y, QStringLiteral("2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。"));
 }

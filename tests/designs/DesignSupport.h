@@ -68,7 +68,8 @@ inline bool WholeExtents(glBlock& b, QString* why)
 inline std::string CodeName(const ::testing::TestParamInfo<int32_t>& info) { return std::to_string(info.param); }
 
 // The value of `key` in a design's value list; "(none)" when the list has no such entry.
-inline QString ValueOf(SubStr& d, const QString& key)
+template <class Design>
+QString ValueOf(Design& d, const QString& key)
 {
     for (const QString& entry : d.GetValue())
         if (entry.startsWith(key + '='))
