@@ -97,14 +97,18 @@ double RebShearKey::Bars(double clear, double s)
     return std::fabs(clear - k * s) >= 0.001 ? k + 2 : k + 1;
 }
 
-RebShearKey::Hairpin RebShearKey::N1Points() const
+std::optional<RebShearKey::Hairpin> RebShearKey::N1Points() const
 {
     const double H = m_挡块高, T1 = m_挡块上部厚, T2 = m_挡块下部厚, c = m_钢筋保护层厚, La = m_N1钢筋锚固长;
+    if (!(H > 0))
+        return std::nullopt;
     Hairpin p{};
     p.x[0] = p.x[1] = T1 / 2 - c + 0.01;
     p.y[0] = p.y[3] = -La;
     p.y[1] = p.y[2] = H - c + 0.01;
     p.x[2] = -T1 / 2 + c - 0.01 + 0.01 * (T2 - T1) / H;
     p.x[3] = p.x[2] - (T2 - T1) * (H - c + 0.01 + La) / H;
+    if (!WithinReach(p.x[2]) || !WithinReach(p.x[3]))
+        return std::nullopt;
     return p;
 }

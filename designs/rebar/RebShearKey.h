@@ -6,6 +6,9 @@
 #include "ValueTable.h"
 
 #include <QString>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 class RebShearKey final : public RebStr {
 public:
@@ -48,11 +51,18 @@ public:
 
 private:
     // The points P0..P3 of the hairpin: up the outer leg, across the top, down along the sloping
-    // face. Only for a key of some height, since the slope divides by it.
+    // face. None for a key without height, since the slope divides by it, nor for one so low that
+    // the slope carries the leg beyond any sheet.
     struct Hairpin {
         double x[4], y[4];
     };
-    Hairpin N1Points() const;
+    std::optional<Hairpin> N1Points() const;
+    // Where a bar that follows the sloping face can stand: within this many metres of the key.
+    // The grid's sizes reach 1e4 m; only a face leaning without bound goes further.
+    static constexpr double kReach = 1e6;
+    static bool WithinReach(double x) { return std::fabs(x) <= kReach; }
+    // The hairpin as a polyline's vertices.
+    static std::vector<double> HairpinPts(const Hairpin& p);
     // The slope of the inner face: how far it leans per metre of height.
     double Lean() const { return (m_挡块下部厚 - m_挡块上部厚) / m_挡块高; }
     // Regular spaces s from the first bar of a run over `clear` metres, leaving at least 0.02 for

@@ -5,6 +5,8 @@
 #include "RebSheet.h"
 #include "RebTables.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kScale = 50; // 1:20, metres to sheet millimetres
@@ -92,11 +94,12 @@ glBlockPtr RebShearKey::DrawRebTable()
 
 QString RebShearKey::GetRebInfo()
 {
+    // A key without volume has no ratio; nor has one so thin that the ratio overflows.
     const double V = (m_挡块下部厚 + m_挡块上部厚) * 0.5 * m_挡块高 * m_挡块宽;
-    if (!(V > 0))
+    const double ratio = V > 0 ? Numbers::Round(m_storedSteelWeight / V, 2) : NAN;
+    if (!std::isfinite(ratio))
         return QString();
-    return QStringLiteral("体积配筋率　: ") + Numbers::Format(Numbers::Round(m_storedSteelWeight / V, 2), "0.00") +
-           QStringLiteral("Kg/m3");
+    return QStringLiteral("体积配筋率　: ") + Numbers::Format(ratio, "0.00") + QStringLiteral("Kg/m3");
 }
 
 glBlockPtr RebShearKey::DrawNotes(double x, double y)

@@ -36,6 +36,11 @@ void SidePad(glBlock& blk, double x, double H, double faceX, const QString& from
 
 } // namespace
 
+std::vector<double> RebShearKey::HairpinPts(const Hairpin& p)
+{
+    return {p.x[0], p.y[0], 0, p.x[1], p.y[1], 0, p.x[2], p.y[2], 0, p.x[3], p.y[3], 0};
+}
+
 glBlockPtr RebShearKey::DrawKeySideView()
 {
     auto blk = std::make_shared<glBlock>();
@@ -114,7 +119,8 @@ glBlockPtr RebShearKey::DrawKeyElevation()
     blk->AddDimLinear(-T1 / 2, H, T1 / 2, H, -14, Cm(T1), m_pick.top);
 
     // N2 bars seen end-on, in pairs on the two faces, their leaders meeting at x = -0.02. The
-    // inner bars follow the sloping face, which needs a key of some height.
+    // inner bars follow the sloping face, which needs a key of some height; the run's two ends
+    // are its farthest bars from the key.
     auto level = [&](double y, double inner) {
         for (double x : {T1 / 2 - c, inner}) {
             blk->AddPointer(x, y, kDot, kGreen);
@@ -122,9 +128,10 @@ glBlockPtr RebShearKey::DrawKeyElevation()
         }
     };
     const double k2 = N2Spaces();
-    if (H > 0 && RebSheet::DrawnRun(k2 + 1, kMostBars))
+    auto inner = [&](double j) { return -T1 / 2 + c - (T2 - T1) * ((H - 2 * c) - j * s2) / H; };
+    if (H > 0 && RebSheet::DrawnRun(k2 + 1, kMostBars) && WithinReach(inner(0)) && WithinReach(inner(k2)))
         for (double j = 0; j <= k2; ++j)
-            level(c + j * s2, -T1 / 2 + c - (T2 - T1) * ((H - 2 * c) - j * s2) / H);
+            level(c + j * s2, inner(j));
     level(H - c, -T1 / 2 + c);
 
     blk->AddDimLinear(T1 / 2, H - c, T1 / 2, c, -8,
@@ -137,10 +144,12 @@ glBlockPtr RebShearKey::DrawKeyElevation()
 
     if (!(H > 0))
         return blk;
-    const Hairpin p = N1Points();
-    blk->AddPLine({p.x[0], p.y[0], 0, p.x[1], p.y[1], 0, p.x[2], p.y[2], 0, p.x[3], p.y[3], 0}, false, kGreen);
-    blk->AddDimRebar(p.x[2] - (T2 - T1) * (La / 2 + (H - c) + 0.01) / H, -La / 2, 0, 0, -0.1, 0, QStringLiteral("1"),
-                     m_pick.n1Dia);
+    if (const auto p = N1Points()) {
+        blk->AddPLine(HairpinPts(*p), false, kGreen);
+        // On the inner leg halfway down the anchorage.
+        if (const double x = p->x[2] - (T2 - T1) * (La / 2 + (H - c) + 0.01) / H; WithinReach(x))
+            blk->AddDimRebar(x, -La / 2, 0, 0, -0.1, 0, QStringLiteral("1"), m_pick.n1Dia);
+    }
     blk->AddDimRebar(-0.02, H - c - 0.04, 0, 0, 0, -(La + H - 0.2), QStringLiteral("2"), m_pick.n2Dia);
     blk->AddText(-T2 / 2 - 0.2, -La - 0.2, QStringLiteral("盖梁"), 0.12, 0, 0.78, 0, -1, 0);
 
@@ -164,10 +173,11 @@ glBlockPtr RebShearKey::DrawN1BarDetail()
 {
     auto blk = std::make_shared<glBlock>();
     const double H = m_挡块高, T1 = m_挡块上部厚, T2 = m_挡块下部厚, c = m_钢筋保护层厚, La = m_N1钢筋锚固长;
-    if (!(H > 0))
+    const auto hairpin = N1Points();
+    if (!hairpin)
         return blk;
-    const Hairpin p = N1Points();
-    blk->AddPLine({p.x[0], p.y[0], 0, p.x[1], p.y[1], 0, p.x[2], p.y[2], 0, p.x[3], p.y[3], 0}, false, kGreen);
+    const Hairpin& p = *hairpin;
+    blk->AddPLine(HairpinPts(p), false, kGreen);
 
     const double bars = m_N1钢筋直径 + m_N2钢筋直径; // mm
     const double L1 = Numbers::Round(100 * std::hypot(p.x[3] - p.x[2], p.y[3] - p.y[2]), 1);

@@ -218,11 +218,19 @@ TEST(RebShearKey, TheN1DetailAtTheDefaults)
     EXPECT_NEAR(callout->x2, 0.085 + 0.25, 1e-12);
     EXPECT_NEAR(callout->y2, 0.08, 1e-12);
 
-    // No height: nothing drawn, and the length of the last detail stays.
-    for (const char* h : {"挡块高=0", "挡块高=-20"}) {
-        With(d, {QString::fromUtf8(h)});
-        EXPECT_EQ(d.DrawN1BarDetail()->Count(), 0) << h;
-        EXPECT_NEAR(d.StoredN1Length(), 211.8, 1e-9) << h;
+    // No height, or so little that the sloping leg would reach beyond any sheet: nothing drawn,
+    // here or in the elevation, and the length of the last detail stays.
+    const QStringList flat[] = {{"挡块高=0"}, {"挡块高=-20"}, {"挡块高=1e-300", "挡块下部厚=1000000"}};
+    for (const QStringList& entries : flat) {
+        const std::string name = entries.join(",").toStdString();
+        RebShearKey k;
+        k.DrawN1BarDetail();
+        With(k, entries);
+        EXPECT_EQ(k.DrawN1BarDetail()->Count(), 0) << name;
+        EXPECT_NEAR(k.StoredN1Length(), 211.8, 1e-9) << name;
+        const glBlockPtr e = k.DrawKeyElevation();
+        EXPECT_EQ(Polylines(*e).size(), 2u) << name << ": the outline and its break only";
+        EXPECT_EQ(PicksOf(DrawnTexts(*e), "1").size(), 0u) << name;
     }
     // Thicker bars lengthen the top and the outer leg.
     RebShearKey thick;
@@ -312,10 +320,13 @@ TEST(RebShearKey, ScheduleVariants)
     RebShearKey many;
     With(many, {"挡块个数=7"}).Draw();
     EXPECT_EQ(many.GetRebInfo(), QStringLiteral("体积配筋率　: 263.02Kg/m3"));
-    for (const char* entry : {"挡块宽=0", "挡块高=-10"}) {
+    // Also for one so thin that its ratio would overflow.
+    const QStringList flats[] = {{"挡块宽=0"}, {"挡块高=-10"}, {"挡块宽=1e-300", "挡块高=1e-5", "钢筋保护层厚=-10"}};
+    for (const QStringList& entries : flats) {
         RebShearKey flat;
-        With(flat, {QString::fromUtf8(entry)}).Draw();
-        EXPECT_EQ(flat.GetRebInfo(), QString()) << entry;
+        With(flat, entries).Draw();
+        EXPECT_EQ(flat.GetRebInfo(), QString()) << entries.join(",").toStdString();
+        EXPECT_TRUE(EntitiesOf<glTable>(*flat.Draw(true)).empty());
     }
 }
 
@@ -617,6 +628,10 @@ TEST(RebShearKey, HugeKeysAndLongRunsDrawInTime)
         {"挡块宽=0", "挡块高=0", "挡块上部厚=0", "挡块下部厚=0", "钢筋保护层厚=0", "N1钢筋锚固长=0"},
         {"挡块上部厚=1000000", "挡块下部厚=-1000000", "挡块高=0.001"},
         {"挡块个数=1000000", "挡块砼标号=-1000000", "N1钢筋直径=1000000"},
+        // A key of next to no height leans its inner face without bound.
+        {"挡块高=1e-300", "挡块上部厚=1000000", "挡块下部厚=-1000000", "N1钢筋锚固长=1000000"},
+        {"挡块高=1e-300", "挡块上部厚=-1000000", "挡块下部厚=1000000", "钢筋保护层厚=-1000000"},
+        {"挡块高=1e-300", "挡块上部厚=-1000000", "挡块下部厚=1000000", "钢筋保护层厚=-10000"},
     };
     for (const QStringList& entries : cases) {
         RebShearKey d;
@@ -625,8 +640,8 @@ TEST(RebShearKey, HugeKeysAndLongRunsDrawInTime)
         const QString info = ExpectWholeAtLimits(d, name);
         EXPECT_TRUE(info.isEmpty() || info.endsWith("Kg/m3")) << name;
         EXPECT_FALSE(info.contains("nan", Qt::CaseInsensitive)) << name;
-        for (double v : d.Draw(true)->GetScope())
-            EXPECT_TRUE(std::isfinite(v)) << name;
+        QString why;
+        EXPECT_TRUE(WholeExtents(*d.Draw(true), &why)) << name << ": " << why.toStdString();
     }
     // A run of 10,000 legs is drawn, one more is not; the schedule still counts every bar, past
     // what 32 bits would hold if counts were whole numbers of that size.

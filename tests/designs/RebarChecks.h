@@ -78,7 +78,7 @@ inline void ExpectSheetNotes(const std::vector<DrawnText>& texts, double x, doub
 }
 
 // The sheet and the report of a design whose sizes were pushed to their limits: drawn within two
-// seconds, the sheet's extent finite, no schedule cell holding a number that overflowed. Returns
+// seconds, every entity's extent finite and ordered, no schedule cell holding a number that overflowed. Returns
 // the report.
 template <class Design>
 QString ExpectWholeAtLimits(Design& d, const std::string& name)
@@ -88,8 +88,8 @@ QString ExpectWholeAtLimits(Design& d, const std::string& name)
     const glBlockPtr sheet = d.Draw();
     const QString info = d.GetRebInfo();
     EXPECT_LT(clock.elapsed(), 2000) << name;
-    for (double v : sheet->GetScope())
-        EXPECT_TRUE(std::isfinite(v)) << name;
+    QString why;
+    EXPECT_TRUE(WholeExtents(*sheet, &why)) << name << ": " << why.toStdString();
     const glTablePtr t = ScheduleOf(d);
     for (const auto& cell : *t)
         EXPECT_FALSE(cell->Text.contains("nan", Qt::CaseInsensitive) || cell->Text.contains("inf", Qt::CaseInsensitive))
