@@ -40,8 +40,8 @@ public:
     // elevation (x across the thickness, the key's top centred on x = 0).
     glBlockPtr DrawKeySideView();
     glBlockPtr DrawKeyElevation();
-    // In metres: the hairpin N1 (stores its length; nothing for a key of no height) and the
-    // straight N2.
+    // In metres: the hairpin N1 (stores its length; nothing, and the length kept, where the
+    // hairpin has no points) and the straight N2.
     glBlockPtr DrawN1BarDetail();
     glBlockPtr DrawN2BarDetail();
     // In sheet millimetres: the bar schedule centred on x = 0 below y = 0 (stores the steel
