@@ -57,6 +57,7 @@ const std::vector<Case>& Cases()
         {303, "plate pier", {}, QStringLiteral("盖梁宽度=1400")},
         {303, "plate pier, skewed, 3 x 3 piles", {"斜交角度=60", "支座布置=1", "桩基横向排数=1", "桩基纵向排数=2"}, QStringLiteral("盖梁宽度=1400")},
         {1004, "tie beam", {}, QStringLiteral("系梁高度=120")},
+        {1001, "shear key", {}, QStringLiteral("挡块高=60")},
         {402, "rib abutment", {}, QStringLiteral("肋板高=400")},
         {402, "rib abutment, skewed, 10 piles", {"斜交角度=60", "桩根数=10", "桩间距=120"}, QStringLiteral("肋板高=400")},
         {403, "seat-plate abutment", {}, QStringLiteral("台身高=200")},

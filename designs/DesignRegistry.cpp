@@ -5,6 +5,7 @@
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
 #include "RebPileFoundation.h"
+#include "RebShearKey.h"
 #include "RebTieBeam.h"
 #include "RibAbutment.h"
 #include "SeatPlateAbutment.h"
@@ -35,7 +36,7 @@ const DesignRegistry& DesignRegistry::Program()
         {301, K::Substructure, MakeSub<CircularColumnPier>, nullptr},
         {302, K::Substructure, MakeSub<SquareColumnPier>, nullptr},
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
-        {1001, K::Reinforcement, nullptr, nullptr},
+        {1001, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebShearKey>()); }},
         {1002, K::Reinforcement, nullptr, nullptr},
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, nullptr},

@@ -1,6 +1,7 @@
 #include "RebSheet.h"
 
 #include "Numbers.h"
+#include "SheetNotes.h"
 
 #include <cmath>
 
@@ -44,6 +45,13 @@ double CellValue(const glTable& t, int32_t row, int32_t col)
 {
     const glTableCellPtr cell = t.Cell(row, col);
     return cell ? Numbers::LeadingNumber(cell->Text) : 0;
+}
+
+QStringList BarHeaders()
+{
+    return {QStringLiteral("钢筋\n编号"), QStringLiteral("直径\n(mm)"), QStringLiteral("每根长\n(cm)"),
+            QStringLiteral("根数"),        QStringLiteral("共长\n(m)"),   QStringLiteral("单位重\n(Kg/m)"),
+            QStringLiteral("共重\n(Kg)")};
 }
 
 glTablePtr NewSchedule(const ScheduleFrame& f, int32_t barRows)
@@ -138,6 +146,23 @@ glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f)
     auto b = std::make_shared<glBlock>();
     b->Add(t);
     return b;
+}
+
+void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale)
+{
+    view->Change(0, 0, x, y, 0, scale);
+    sheet.AddBlock(view);
+}
+
+glBlockPtr Notes(double x, double y, const QString& second)
+{
+    return SheetNotes::Draw(x, y,
+                            {
+                                {5, 0, second},
+                                {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") +
+                                           QStringLiteral("厘米") + QStringLiteral("为单位。")},
+                                {0, 16, QStringLiteral("注:")},
+                            });
 }
 
 glTablePtr ReportTable(const QString& info, const ReportFrame& f, double centreX, double topY)

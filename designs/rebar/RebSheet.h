@@ -30,8 +30,9 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest);
 // A run of more bars, dots or stirrups than this is not drawn one by one: a tiny spacing or a
 // huge member would keep the drawing busy without showing anything one could tell apart. Real
 // members have a few hundred at most; a sheet of several runs this long still draws in a frame.
+// A design whose views hold fewer runs may allow longer ones (`most`).
 constexpr double kMostDrawnInRun = 500;
-inline bool DrawnRun(double count) { return count <= kMostDrawnInRun; }
+inline bool DrawnRun(double count, double most = kMostDrawnInRun) { return count <= most; }
 
 // The number a schedule cell holds: at most 15 significant digits; "" for a value that
 // overflowed, so no cell shows a number that is not one.
@@ -59,6 +60,9 @@ struct TotalsHeadings {
     QString bridge;
 };
 
+// The headings of the seven columns: mark, diameter (mm), length of one bar (cm), count, total
+// length (m), unit weight (Kg/m), weight (Kg).
+QStringList BarHeaders();
 // A table of seven columns: the header row and `barRows` empty rows below it.
 glTablePtr NewSchedule(const ScheduleFrame& f, int32_t barRows);
 // One more row at the bottom; returns its index.
@@ -82,6 +86,13 @@ void MergeTotalsColumns(glTable& t, int32_t totalRows, int32_t concreteRows = 1)
 // Row heights, text height, decimals and title; the table centred on x = 0 with its top at
 // y = 0, alone in a new block.
 glBlockPtr FinishSchedule(const glTablePtr& t, const ScheduleFrame& f);
+
+// A view built in metres about its origin, scaled by `scale` and moved to (x, y), then added.
+void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale);
+
+// The notes of a reinforcement sheet, from its reference point (x, y) upwards: the design's
+// second note, the note on units 8 above it, the heading "注:" 16 above.
+glBlockPtr Notes(double x, double y, const QString& second);
 
 // The report table of a design overview: one row per line of `info` (lines split at CR LF), the
 // text before the first ":" and after it in two columns (ASCII blanks trimmed), centred on

@@ -4,7 +4,6 @@
 #include "Numbers.h"
 #include "RebSheet.h"
 #include "RebTables.h"
-#include "SheetNotes.h"
 
 #include <cmath>
 
@@ -15,9 +14,7 @@ constexpr double kScale = 20; // 1:50, metres to sheet millimetres
 const RebSheet::ScheduleFrame& Frame()
 {
     static const RebSheet::ScheduleFrame frame = {
-        {QStringLiteral("钢筋\n编号"), QStringLiteral("直径\n(mm)"), QStringLiteral("每根长\n(cm)"),
-         QStringLiteral("根数"), QStringLiteral("共长\n(m)"), QStringLiteral("单位重\n(Kg/m)"),
-         QStringLiteral("共重\n(Kg)")},
+        RebSheet::BarHeaders(),
         {15, 15, 15, 12, 15, 15, 15},
         4.5,
         9,
@@ -28,14 +25,9 @@ const RebSheet::ScheduleFrame& Frame()
     return frame;
 }
 
-// A view built in metres about its origin, scaled and moved onto the sheet.
-void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale)
-{
-    view->Change(0, 0, x, y, 0, scale);
-    sheet.AddBlock(view);
-}
-
 } // namespace
+
+using RebSheet::Place;
 
 glBlockPtr RebTieBeam::Draw(bool DesignMode, const SheetData&)
 {
@@ -149,11 +141,5 @@ QString RebTieBeam::GetRebInfo()
 
 glBlockPtr RebTieBeam::DrawNotes(double x, double y)
 {
-    return SheetNotes::Draw(x, y,
-                            {
-                                {5, 0, QStringLiteral("2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。")},
-                                {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") +
-                                           QStringLiteral("厘米") + QStringLiteral("为单位。")},
-                                {0, 16, QStringLiteral("注:")},
-                            });
+    return RebSheet::Notes(x, y, QStringLiteral("2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。"));
 }

@@ -22,6 +22,7 @@ const std::map<int32_t, QString> kPictures = {
     {301, QStringLiteral("circular-column-pier-sheet.png")},
     {1004, QStringLiteral("rebar-1004-tie-beam.png")},
     {1007, QStringLiteral("rebar-1007-pile-foundation.png")},
+    {1001, QStringLiteral("rebar-1001-shear-key.png")},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ParamModel.h"
 #include "RebTieBeam.h"
 #include "ScheduleCells.h"
+#include "RebarChecks.h"
 #include "SheetSession.h"
 #include "XlsxReadBack.h"
 #include "glPLine.h"
@@ -48,19 +49,6 @@ QStringList BarRow(const glTable& t, int32_t r)
     }
     return out;
 }
-
-// The lines of a colour, and those of them that run along x or along y.
-int CountLines(const glBlock& b, int32_t colour, int along = -1)
-{
-    int n = 0;
-    for (const glLine* l : EntitiesOf<glLine>(b)) {
-        const bool vertical = std::fabs(l->sPtX() - l->ePtX()) < 1e-9;
-        const bool horizontal = std::fabs(l->sPtY() - l->ePtY()) < 1e-9;
-        n += l->lColor == colour && (along < 0 || (along == 0 ? horizontal : vertical));
-    }
-    return n;
-}
-constexpr int kAlongX = 0, kAlongY = 1;
 
 } // namespace
 
@@ -577,19 +565,7 @@ TEST(RebTieBeam, TinySpacingsAndHugeSizesDrawInTime)
     for (const QStringList& entries : cases) {
         RebTieBeam d;
         d.SetValue(entries);
-        QElapsedTimer clock;
-        clock.start();
-        const glBlockPtr sheet = d.Draw();
-        const QString info = d.GetRebInfo();
-        EXPECT_LT(clock.elapsed(), 2000) << entries.join(",").toStdString();
-        const Scope s = sheet->GetScope();
-        for (double v : s)
-            EXPECT_TRUE(std::isfinite(v)) << entries.join(",").toStdString();
-        const glTablePtr t = ScheduleOf(d);
-        for (const auto& cell : *t)
-            EXPECT_FALSE(cell->Text.contains("nan", Qt::CaseInsensitive) || cell->Text.contains("inf", Qt::CaseInsensitive))
-                << cell->Text.toStdString();
-        EXPECT_TRUE(info.endsWith("Kg/m3"));
+        EXPECT_TRUE(ExpectWholeAtLimits(d, entries.join(",").toStdString()).endsWith("Kg/m3"));
     }
     // Runs too long to tell apart are left out; their chains still say what they hold. Square
     // columns of negative width leave a long beam in the drawn length.
@@ -617,17 +593,8 @@ TEST(RebTieBeam, TheSheet)
     ExpectA3Extent(*sheet);
     const auto texts = DrawnTexts(*sheet);
     EXPECT_EQ(TextsOf(texts, "glFrameA3"), QStringList{QStringLiteral("桩基系梁钢筋图")});
-    struct Title {
-        const char* text;
-        double x, y;
-    } titles[] = {{"立面", 150, 270}, {"平面", 150, 135}, {"&1&", 305, 260}, {"系梁材料数量表", 325, 145}};
-    for (const Title& t : titles) {
-        const DrawnText* found = FindText(texts, QString::fromUtf8(t.text));
-        ASSERT_NE(found, nullptr) << t.text;
-        EXPECT_EQ(found->kind, "glCrossSectionName");
-        EXPECT_NEAR(found->x, t.x, 1e-9);
-        EXPECT_NEAR(found->y, t.y, 1e-9);
-    }
+    ExpectPlaced(texts, {{"立面", 150, 270}, {"平面", 150, 135}, {"&1&", 305, 260}, {"系梁材料数量表", 325, 145}},
+                 "glCrossSectionName");
     // Section 1-1's concrete at 1:50 about (305, 230).
     bool concrete = false;
     for (const glPLine* p : Polylines(*sheet))
@@ -644,19 +611,7 @@ TEST(RebTieBeam, TheSheet)
     EXPECT_NEAR(table->insPtX, 325 - 51, 1e-9);
     EXPECT_NEAR(table->insPtY, 135, 1e-9);
     // The notes.
-    const std::pair<const char*, std::pair<double, double>> notes[] = {
-        {"2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。", {280, 45}},
-        {"1、本图尺寸除钢筋直径以毫米计外,余均以厘米为单位。", {280, 53}},
-        {"注:", {275, 61}},
-    };
-    for (const auto& [text, at] : notes) {
-        const DrawnText* n = FindText(texts, QString::fromUtf8(text));
-        ASSERT_NE(n, nullptr) << text;
-        EXPECT_EQ(n->kind, "glText");
-        EXPECT_EQ(n->layer, QStringLiteral("附注"));
-        EXPECT_EQ(n->x, at.first);
-        EXPECT_EQ(n->y, at.second);
-    }
+    ExpectSheetNotes(texts, 275, 45, "2、当系梁钢筋与桩基钢筋冲突时,可适当挪动系梁钢筋。");
     // The bar details at (150, 40): the N1 callout starts there.
     const DrawnText* n1 = nullptr;
     for (const DrawnText& t : texts)
@@ -673,14 +628,7 @@ TEST(RebTieBeam, TheOverview)
     const auto texts = DrawnTexts(*b);
     EXPECT_TRUE(TextsOf(texts, "glFrameA3").isEmpty());
     EXPECT_EQ(b->DimStyle()->GlobalScale, 0.05);
-    const std::pair<const char*, std::pair<double, double>> titles[] = {
-        {"立面", {0, 2}}, {"平面", {0, -4}}, {"&1&", {6.25, 1.5}}, {"配筋信息", {7.25, -4}}};
-    for (const auto& [text, at] : titles) {
-        const DrawnText* t = FindText(texts, QString::fromUtf8(text));
-        ASSERT_NE(t, nullptr) << text;
-        EXPECT_NEAR(t->x, at.first, 1e-12) << text;
-        EXPECT_NEAR(t->y, at.second, 1e-12) << text;
-    }
+    ExpectPlaced(texts, {{"立面", 0, 2}, {"平面", 0, -4}, {"&1&", 6.25, 1.5}, {"配筋信息", 7.25, -4}});
     const auto tables = EntitiesOf<glTable>(*b);
     ASSERT_EQ(tables.size(), 1u);
     const glTable* table = tables[0];
