@@ -101,8 +101,6 @@ CircularColumnPier::CircularColumnPier()
     using namespace PierCommon;
     // The pile cap follows the piles whatever the foundation is; a single spacing follows the cap
     // and the column; the tie beams follow what they join.
-    const auto capAcross = [this] { m_承台横向宽 = PileCapWidth(m_桩基横向排数, m_桩基横向间距, m_桩基直径); };
-    const auto capAlong = [this] { m_承台纵向宽 = PileCapWidth(m_桩基纵向排数, m_桩基纵向间距, m_桩基直径); };
     const auto spacing = [this] { SpacingFromCap(); };
 
     m_table.Add(Option(QStringLiteral("设置盖梁"), m_设置盖梁));
@@ -141,25 +139,14 @@ CircularColumnPier::CircularColumnPier()
     m_table.Add(Length(QStringLiteral("扩头等宽段高"), m_扩头等宽段高));
     m_table.Add(Length(QStringLiteral("扩头渐变段高"), m_扩头渐变段高));
     m_table.Add(Option(QStringLiteral("基础类型"), m_基础类型));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基直径"), m_桩基直径), [this, capAcross, capAlong] {
+    m_table.Add(PileDiameterRow(Piles(), [this] {
         m_桩基系梁高 = TieBeamDepth(m_桩基直径);
         m_桩基系梁宽 = TieBeamWidth(m_桩基直径);
-        m_桩基横向间距 = 3 * m_桩基直径;
-        m_桩基纵向间距 = 3 * m_桩基直径;
-        capAcross();
-        capAlong();
-        m_承台厚度 = PileCapThickness(m_桩基直径);
     }));
     m_table.Add(Option(QStringLiteral("设置桩基系梁"), m_设置桩基系梁));
     m_table.Add(Length(QStringLiteral("桩基系梁宽"), m_桩基系梁宽));
     m_table.Add(Length(QStringLiteral("桩基系梁高"), m_桩基系梁高));
-    m_table.Add(Length(QStringLiteral("承台横向宽"), m_承台横向宽));
-    m_table.Add(Length(QStringLiteral("承台纵向宽"), m_承台纵向宽));
-    m_table.Add(Length(QStringLiteral("承台厚度"), m_承台厚度));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), m_桩基横向排数, 1), capAcross));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), m_桩基纵向排数, 1), capAlong));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), m_桩基横向间距), capAcross));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), m_桩基纵向间距), capAlong));
+    AddPileCapRows(m_table, Piles(), 1);
     m_table.Add(Scale(m_ScaleStr));
     m_table.Add(Skew(*m_info));
     m_table.SetParamLists(ParamLists());
@@ -172,6 +159,12 @@ void CircularColumnPier::SpacingFromCap()
         m_桥墩间距布置 = Numbers::ToText(Numbers::Round(m_盖梁宽度 - m_左悬臂长 - m_右悬臂长 - 0.3 - m_桥墩直径, 3));
 }
 
+PierCommon::PileGroup CircularColumnPier::Piles()
+{
+    return {m_桩基直径,     m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距,
+            m_桩基纵向间距, m_承台横向宽,   m_承台纵向宽,   m_承台厚度};
+}
+
 void CircularColumnPier::AutoAdjust(int32_t)
 {
     using namespace PierCommon;
@@ -182,10 +175,7 @@ void CircularColumnPier::AutoAdjust(int32_t)
     m_桥墩系梁宽 = TieBeamWidth(m_桥墩直径);
     m_桩基系梁高 = TieBeamDepth(D);
     m_桩基系梁宽 = TieBeamWidth(D);
-    m_桩基横向间距 = m_桩基纵向间距 = 3 * D;
-    m_承台横向宽 = D + (double(m_桩基横向排数) - 1) * 3 * D + 1;
-    m_承台纵向宽 = D + (double(m_桩基纵向排数) - 1) * 3 * D + 1;
-    m_承台厚度 = PileCapThickness(D);
+    Piles().Adjust();
 }
 
 QStringList CircularColumnPier::GetParam(int32_t Key) { return m_table.GetParam(Key); }

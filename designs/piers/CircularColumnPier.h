@@ -2,6 +2,7 @@
 // The circular-column pier (Sub圆柱墩, type code 301): a row of round columns across the bridge set
 // out by a spacing list, optionally tied together, topped by a cap beam with shear keys or by round
 // flared heads, each standing on one bored pile or on a pile cap with piles.
+#include "PierCommon.h"
 #include "SubInfo.h"
 #include "SubStr.h"
 #include "ValueTable.h"
@@ -42,6 +43,8 @@ public:
     SubInfo& Info() { return *m_info; }
 
 private:
+    // The piles and their cap, which several rows and AutoAdjust size together.
+    PierCommon::PileGroup Piles();
     // One column of diameter D, its top centred on (x, yTop), drawn H high and broken at
     // mid-height; when a tie beam meets it (gL or gR above 0) the middle of the shaft is shown
     // between two breaks, a gap gL (gR) high left in its left (right) side.

@@ -92,13 +92,42 @@ double TieBeamDepth(double d) { return TenthsAndOne(d, 0.8); }
 
 double TieBeamWidth(double d) { return TenthsAndOne(d, 0.6); }
 
-void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
-                 double& capAcross, double& capAlong, double& capThickness)
+void PileGroup::FollowAcross() const { capAcross = PileCapWidth(rowsAcross, spacingAcross, D); }
+
+void PileGroup::FollowAlong() const { capAlong = PileCapWidth(rowsAlong, spacingAlong, D); }
+
+void PileGroup::Adjust() const
 {
     spacingAcross = spacingAlong = 3 * D;
     capAcross = D + (double(rowsAcross) - 1) * 3 * D + 1;
     capAlong = D + (double(rowsAlong) - 1) * 3 * D + 1;
     capThickness = PileCapThickness(D);
+}
+
+ValueTable::Row PileDiameterRow(const PileGroup& piles, std::function<void()> first)
+{
+    return Adjusting(Length(QStringLiteral("桩基直径"), piles.D), [piles, first] {
+        if (first)
+            first();
+        piles.spacingAcross = 3 * piles.D;
+        piles.spacingAlong = 3 * piles.D;
+        piles.FollowAcross();
+        piles.FollowAlong();
+        piles.capThickness = PileCapThickness(piles.D);
+    });
+}
+
+void AddPileCapRows(ValueTable& table, const PileGroup& piles, int32_t acrossOffset)
+{
+    const auto across = [piles] { piles.FollowAcross(); };
+    const auto along = [piles] { piles.FollowAlong(); };
+    table.Add(Length(QStringLiteral("承台横向宽"), piles.capAcross));
+    table.Add(Length(QStringLiteral("承台纵向宽"), piles.capAlong));
+    table.Add(Length(QStringLiteral("承台厚度"), piles.capThickness));
+    table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), piles.rowsAcross, acrossOffset), across));
+    table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), piles.rowsAlong, 1), along));
+    table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), piles.spacingAcross), across));
+    table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), piles.spacingAlong), along));
 }
 
 double TransitionBulge(double rise, double r)

@@ -51,10 +51,31 @@ void CheckSpacingAgainstCap(double capWidth, double column, double leftCantileve
 double PileCapWidth(int32_t rows, double spacing, double D);
 // 1.5 D cut down to a tenth of a metre, and 0.1 more.
 double PileCapThickness(double D);
-// What AutoAdjust sets of a pier's piles from their diameter D: both spacings 3 D, the pile cap
-// D + (rows - 1) x 3 D + 1 each way (in that order of sums) and its thickness.
-void AdjustPiles(double D, int32_t rowsAcross, int32_t rowsAlong, double& spacingAcross, double& spacingAlong,
-                 double& capAcross, double& capAlong, double& capThickness);
+// The piles of a pier and the pile cap on them, as the design's own fields.
+struct PileGroup {
+    double& D;
+    int32_t& rowsAcross;
+    int32_t& rowsAlong;
+    double& spacingAcross;
+    double& spacingAlong;
+    double& capAcross;
+    double& capAlong;
+    double& capThickness;
+
+    // The cap across or along after an edit of the piles' rows or spacing there.
+    void FollowAcross() const;
+    void FollowAlong() const;
+    // What AutoAdjust sets from the diameter D: both spacings 3 D, the pile cap
+    // D + (rows - 1) x 3 D + 1 each way (in that order of sums) and its thickness.
+    void Adjust() const;
+};
+
+// The row of 桩基直径: an edited diameter first runs `first` (the tie beams that follow it), then
+// spaces the piles 3 D apart, sizes the cap to them and sets its thickness.
+ValueTable::Row PileDiameterRow(const PileGroup& piles, std::function<void()> first = {});
+// The rows from 承台横向宽 to 桩基纵向间距: the cap's three sizes, then the rows and spacings each
+// way, which the cap follows. The grid's first option of rows is `acrossOffset` across, 1 along.
+void AddPileCapRows(ValueTable& table, const PileGroup& piles, int32_t acrossOffset);
 
 // ---- Tie beams ----
 // A tie beam between columns or piles of diameter d: 0.8 d deep and 0.6 d wide, each cut down to a

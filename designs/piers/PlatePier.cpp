@@ -98,8 +98,6 @@ PlatePier::PlatePier() : m_table(PierCommon::TableOptions())
         if (HasCap())
             m_墩顶横向宽 = m_盖梁宽度 - m_左悬臂长 - m_右悬臂长;
     };
-    const auto capAcross = [this] { m_承台横向宽 = PileCapWidth(m_桩基横向排数, m_桩基横向间距, m_桩基直径); };
-    const auto capAlong = [this] { m_承台纵向宽 = PileCapWidth(m_桩基纵向排数, m_桩基纵向间距, m_桩基直径); };
 
     m_table.Add(Length(QStringLiteral("支座高"), m_支座高));
     m_table.Add(Option(QStringLiteral("支座布置"), m_支座布置));
@@ -132,32 +130,24 @@ PlatePier::PlatePier() : m_table(PierCommon::TableOptions())
     m_table.Add(Length(QStringLiteral("扩头纵向宽"), m_扩头纵向宽));
     m_table.Add(Option(QStringLiteral("设置扩头等宽段"), m_设置扩头等宽段));
     m_table.Add(Option(QStringLiteral("扩头过渡形式"), m_扩头过渡形式));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基直径"), m_桩基直径), [this, capAcross, capAlong] {
-        m_桩基横向间距 = 3 * m_桩基直径;
-        m_桩基纵向间距 = 3 * m_桩基直径;
-        capAcross();
-        capAlong();
-        m_承台厚度 = PileCapThickness(m_桩基直径);
-    }));
-    m_table.Add(Length(QStringLiteral("承台横向宽"), m_承台横向宽));
-    m_table.Add(Length(QStringLiteral("承台纵向宽"), m_承台纵向宽));
-    m_table.Add(Length(QStringLiteral("承台厚度"), m_承台厚度));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), m_桩基横向排数, 2), capAcross));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), m_桩基纵向排数, 1), capAlong));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), m_桩基横向间距), capAcross));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), m_桩基纵向间距), capAlong));
+    m_table.Add(PileDiameterRow(Piles()));
+    AddPileCapRows(m_table, Piles(), 2);
     m_table.Add(Scale(m_ScaleStr));
     m_table.Add(Skew(*m_info));
     m_table.SetParamLists(ParamLists());
 }
 
+PierCommon::PileGroup PlatePier::Piles()
+{
+    return {m_桩基直径,     m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距,
+            m_桩基纵向间距, m_承台横向宽,   m_承台纵向宽,   m_承台厚度};
+}
+
 void PlatePier::AutoAdjust(int32_t)
 {
-    const double D = m_桩基直径;
     m_支座纵向间距 = m_盖梁厚度 * 0.5;
     m_左悬臂长 = m_右悬臂长 = Numbers::Round((m_盖梁宽度 - m_墩顶横向宽) * 0.5, 3);
-    PierCommon::AdjustPiles(D, m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距, m_桩基纵向间距, m_承台横向宽, m_承台纵向宽,
-                            m_承台厚度);
+    Piles().Adjust();
 }
 
 QStringList PlatePier::GetParam(int32_t Key) { return m_table.GetParam(Key); }

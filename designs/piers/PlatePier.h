@@ -1,6 +1,7 @@
 #pragma once
 // The plate pier (Sub板式墩, type code 303): a wall-shaped body, topped by a cap beam with shear keys
 // or by a flared head, on a pile cap with bored piles, carrying the bearings.
+#include "PierCommon.h"
 #include "SubInfo.h"
 #include "SubStr.h"
 #include "ValueTable.h"
@@ -39,6 +40,8 @@ public:
     SubInfo& Info() { return *m_info; }
 
 private:
+    // The piles and their cap, which several rows and AutoAdjust size together.
+    PierCommon::PileGroup Piles();
     // The pier body in elevation, its top centred on (x, yTop), H high; `marks` adds the level mark
     // "HB" at its top.
     glBlockPtr DrawBodyElevation(double x, double yTop, double H, int32_t colour, bool marks);

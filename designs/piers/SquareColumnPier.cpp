@@ -93,18 +93,11 @@ std::map<int32_t, QStringList> ParamLists()
     };
 }
 
-// A tie beam's depth and width from the member it joins (column width or pile diameter): 0.8 and
-// 0.6 of it, cut down to a tenth of a metre, and 0.1 more.
-double TieDepth(double member) { return Numbers::Int(member * 0.8 * 10) / 10 + 0.1; }
-double TieWidth(double member) { return Numbers::Int(member * 0.6 * 10) / 10 + 0.1; }
-
 } // namespace
 
 SquareColumnPier::SquareColumnPier() : m_table(PierCommon::TableOptions())
 {
     using namespace PierCommon;
-    const auto capAcross = [this] { m_承台横向宽 = PileCapWidth(m_桩基横向排数, m_桩基横向间距, m_桩基直径); };
-    const auto capAlong = [this] { m_承台纵向宽 = PileCapWidth(m_桩基纵向排数, m_桩基纵向间距, m_桩基直径); };
     // A list of one spacing (or none) follows the cantilevers: the columns keep the cap's ends
     // where the engineer put them. A longer list is the engineer's own and stays.
     const auto spacingFromCantilevers = [this] {
@@ -145,25 +138,14 @@ SquareColumnPier::SquareColumnPier() : m_table(PierCommon::TableOptions())
     m_table.Add(Option(QStringLiteral("扩头过渡形式"), m_扩头过渡形式));
     m_table.Add(Length(QStringLiteral("扩头等宽段高"), m_扩头等宽段高));
     m_table.Add(Length(QStringLiteral("扩头渐变段高"), m_扩头渐变段高));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基直径"), m_桩基直径), [this, capAcross, capAlong] {
-        m_桩基系梁高 = TieDepth(m_桩基直径);
-        m_桩基系梁宽 = TieWidth(m_桩基直径);
-        m_桩基横向间距 = 3 * m_桩基直径;
-        m_桩基纵向间距 = 3 * m_桩基直径;
-        capAcross();
-        capAlong();
-        m_承台厚度 = PileCapThickness(m_桩基直径);
+    m_table.Add(PileDiameterRow(Piles(), [this] {
+        m_桩基系梁高 = PierCommon::TieBeamDepth(m_桩基直径);
+        m_桩基系梁宽 = PierCommon::TieBeamWidth(m_桩基直径);
     }));
     m_table.Add(Option(QStringLiteral("设置桩基系梁"), m_设置桩基系梁));
     m_table.Add(Length(QStringLiteral("桩基系梁宽"), m_桩基系梁宽));
     m_table.Add(Length(QStringLiteral("桩基系梁高"), m_桩基系梁高));
-    m_table.Add(Length(QStringLiteral("承台横向宽"), m_承台横向宽));
-    m_table.Add(Length(QStringLiteral("承台纵向宽"), m_承台纵向宽));
-    m_table.Add(Length(QStringLiteral("承台厚度"), m_承台厚度));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), m_桩基横向排数, 1), capAcross));
-    m_table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), m_桩基纵向排数, 1), capAlong));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), m_桩基横向间距), capAcross));
-    m_table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), m_桩基纵向间距), capAlong));
+    AddPileCapRows(m_table, Piles(), 1);
     m_table.Add(Scale(m_ScaleStr));
     m_table.Add(Skew(*m_info));
     m_table.SetParamLists(ParamLists());
@@ -177,18 +159,23 @@ void SquareColumnPier::CheckSpacing() const
                                            SpacingList::SumArray(SpacingList::ParseSpacingList(m_桥墩间距布置)));
 }
 
+PierCommon::PileGroup SquareColumnPier::Piles()
+{
+    return {m_桩基直径,     m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距,
+            m_桩基纵向间距, m_承台横向宽,   m_承台纵向宽,   m_承台厚度};
+}
+
 void SquareColumnPier::AutoAdjust(int32_t)
 {
     const double D = m_桩基直径;
     m_支座纵向间距 = m_盖梁厚度 * 0.5;
     const double S = SpacingList::SumArray(SpacingList::ParseSpacingList(m_桥墩间距布置));
     m_左悬臂长 = m_右悬臂长 = Numbers::Round((m_盖梁宽度 - 0.3 - m_桥墩横向宽 - S) * 0.5, 3);
-    m_桥墩系梁高 = TieDepth(m_桥墩横向宽);
-    m_桥墩系梁宽 = TieWidth(m_桥墩横向宽);
-    m_桩基系梁高 = TieDepth(D);
-    m_桩基系梁宽 = TieWidth(D);
-    PierCommon::AdjustPiles(D, m_桩基横向排数, m_桩基纵向排数, m_桩基横向间距, m_桩基纵向间距, m_承台横向宽, m_承台纵向宽,
-                            m_承台厚度);
+    m_桥墩系梁高 = PierCommon::TieBeamDepth(m_桥墩横向宽);
+    m_桥墩系梁宽 = PierCommon::TieBeamWidth(m_桥墩横向宽);
+    m_桩基系梁高 = PierCommon::TieBeamDepth(D);
+    m_桩基系梁宽 = PierCommon::TieBeamWidth(D);
+    Piles().Adjust();
 }
 
 QStringList SquareColumnPier::GetParam(int32_t Key) { return m_table.GetParam(Key); }

@@ -3,6 +3,7 @@
 // placed by a spacing list, optionally joined by a tie beam and topped by a cap beam with shear
 // keys or by flared heads; each column stands on its own pile cap with bored piles, the pile caps
 // optionally joined by pile tie beams.
+#include "PierCommon.h"
 #include "SubInfo.h"
 #include "SubStr.h"
 #include "ValueTable.h"
@@ -47,6 +48,8 @@ public:
     double PierHeight() const { return m_pierHeight; }
 
 private:
+    // The piles and their cap, which several rows and AutoAdjust size together.
+    PierCommon::PileGroup Piles();
     // One column whose top is centred on (x, y), its shaft `length` long below the flared head;
     // `transverse` takes the sizes across the bridge (the elevation), else along it (the side view).
     glBlockPtr DrawBodyElevation(double x, double y, double length, bool transverse, int32_t colour) const;
