@@ -71,6 +71,9 @@ const std::vector<Case>& Cases()
         {302, "square-column pier, six columns, every option, 3 x 3 piles", {"盖梁宽度=5960", "桥墩间距布置=1100+1100+1100+1100+1100", "支座布置=1", "设置桥墩系梁=1", "设置墩顶扩头=1", "桩基横向排数=2", "桩基纵向排数=2", "斜交角度=60"}, QStringLiteral("盖梁中部高=160")},
         {301, "circular-column pier", {}, QStringLiteral("桥墩直径=130")},
         {301, "circular-column pier, 6 columns on 3 x 3-pile caps, every option", {"盖梁宽度=5950", "桥墩间距布置=1100+1100+1100+1100+1100", "基础类型=1", "桩基横向排数=2", "桩基纵向排数=2", "设置桥墩系梁=1", "设置桩基系梁=1", "设置墩顶扩头=1", "支座布置=1", "斜交角度=60"}, QStringLiteral("桥墩直径=130")},
+        {1003, "pier column with pile", {}, QStringLiteral("桩基直径=150")},
+        {1003, "pier column with pile, 120 bars in pairs, spiral, triangles", {"N1根数=120", "N5钢筋的方式=1", "是否设桩三角形加强筋=1"}, QStringLiteral("主筋扩口宽度=25")},
+        {1003, "pier column with pile, batch of 16 tables", {}, QStringLiteral("桩基直径=150"), 16},
     };
     return cases;
 }

@@ -4,6 +4,7 @@
 #include "CircularColumnPier.h"
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
+#include "RebColumnPile.h"
 #include "RebPileFoundation.h"
 #include "RebShearKey.h"
 #include "RebTieBeam.h"
@@ -39,7 +40,7 @@ const DesignRegistry& DesignRegistry::Program()
         {1001, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebShearKey>()); }},
         {1002, K::Reinforcement, nullptr, nullptr},
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
-        {1003, K::Reinforcement, nullptr, nullptr},
+        {1003, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebColumnPile>()); }},
         {1007, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebPileFoundation>()); }},
         {1006, K::Reinforcement, nullptr, nullptr},
     });

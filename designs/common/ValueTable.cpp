@@ -78,6 +78,18 @@ ValueTable::Row ValueTable::Count(const QString& key, int32_t& field, Convert co
     return r;
 }
 
+ValueTable::Row ValueTable::Text(const QString& key, QString& field)
+{
+    Row r;
+    r.key = key;
+    r.storeText = [&field](const QString& v) {
+        field = v;
+        return true;
+    };
+    r.report = [&field] { return field; };
+    return r;
+}
+
 namespace {
 
 // A number made whole with halves to even, or nothing when the result does not fit 32 bits.

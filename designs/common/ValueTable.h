@@ -97,6 +97,8 @@ public:
     static Row Plain(const QString& key, double& field, Convert convert);
     // A whole number.
     static Row Count(const QString& key, int32_t& field, Convert convert);
+    // A text stored and shown as typed.
+    static Row Text(const QString& key, QString& field);
 
     // The number a value text gives under `convert`, or nothing when it is refused.
     static std::optional<double> Number(const Convert& convert, const QString& text);

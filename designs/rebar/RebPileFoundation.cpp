@@ -48,18 +48,6 @@ Convert Strict() { return Convert::Length(Read::Strict); }
 Convert Level() { return Convert::Length(Read::Strict, ValueTable::Unit::Same); }
 Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Same); }
 
-ValueTable::Row Text(const QString& key, QString& field)
-{
-    ValueTable::Row r;
-    r.key = key;
-    r.storeText = [&field](const QString& v) {
-        field = v;
-        return true;
-    };
-    r.report = [&field] { return field; };
-    return r;
-}
-
 } // namespace
 
 RebPileFoundation::RebPileFoundation() : m_table({ValueTable::Lookup::UpperKeyHash, false, true})
@@ -101,9 +89,9 @@ RebPileFoundation::RebPileFoundation() : m_table({ValueTable::Lookup::UpperKeyHa
     m_table.Add(RebTables::DiameterRow(QStringLiteral("N7直径"), m_N7直径, Whole()));
     m_table.Add(ValueTable::Plain(QStringLiteral("桩顶标高"), m_桩顶标高, Level()));
     m_table.Add(ValueTable::Plain(QStringLiteral("桩底标高"), m_桩底标高, Level()));
-    m_table.Add(Text(QStringLiteral("墩号"), m_墩号));
-    m_table.Add(Text(QStringLiteral("桩编号"), m_桩编号));
-    m_table.Add(Text(QStringLiteral("里程"), m_里程));
+    m_table.Add(ValueTable::Text(QStringLiteral("墩号"), m_墩号));
+    m_table.Add(ValueTable::Text(QStringLiteral("桩编号"), m_桩编号));
+    m_table.Add(ValueTable::Text(QStringLiteral("里程"), m_里程));
     count(QStringLiteral("桩根数"), m_桩根数);
     m_table.SetParamLists(ParamLists(), {QString()});
 

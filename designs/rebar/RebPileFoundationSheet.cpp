@@ -17,15 +17,9 @@
 
 namespace {
 
+using RebSheet::CellFixed;
 using RebSheet::CellNumber;
 using RebSheet::CellValue;
-
-// Exactly `digits` decimals; nothing for a value that overflowed.
-QString Fixed(double v, int digits)
-{
-    const double r = Numbers::Round(v, digits);
-    return std::isfinite(r) ? Numbers::FormatFixedDigits(r, digits) : QString();
-}
 
 struct Column {
     const char* header;
@@ -71,12 +65,12 @@ glBlockPtr RebPileFoundation::DrawRebTable()
 
     // Levels and sizes in three blocks: the levels, length and diameter, L1 and L2.
     const std::pair<QString, QString> sizes[] = {
-        {QStringLiteral("桩顶(m):"), Fixed(m_桩顶标高, 3)},
-        {QStringLiteral("桩底(m):"), Fixed(m_桩底标高, 3)},
-        {QStringLiteral("桩长L(m):"), Fixed(L, 3)},
+        {QStringLiteral("桩顶(m):"), CellFixed(m_桩顶标高, 3)},
+        {QStringLiteral("桩底(m):"), CellFixed(m_桩底标高, 3)},
+        {QStringLiteral("桩长L(m):"), CellFixed(L, 3)},
         {QStringLiteral("桩径(cm):"), CellNumber(Numbers::Round(D * 100, 1))},
-        {QStringLiteral("L1(cm):"), Fixed(L1 * 100, 1)},
-        {QStringLiteral("L2(cm):"), Fixed(L * 100 - 10, 1)}, // the pile less 10 cm in both layouts
+        {QStringLiteral("L1(cm):"), CellFixed(L1 * 100, 1)},
+        {QStringLiteral("L2(cm):"), CellFixed(L * 100 - 10, 1)}, // the pile less 10 cm in both layouts
     };
     for (int32_t r = 1; r <= 6; ++r) {
         t->Cell(r, 1)->Text = sizes[r - 1].first;
@@ -130,7 +124,7 @@ glBlockPtr RebPileFoundation::DrawRebTable()
         cell(5, 7, CellNumber(CellValue(*t, 5, 5) * 0.01));
     } else {
         // An average hoop, so the length cannot be read back: seven circumferences, without laps.
-        cell(5, 5, QStringLiteral("平均") + Fixed(r5 * pi * 200 + 15, 1));
+        cell(5, 5, QStringLiteral("平均") + CellFixed(r5 * pi * 200 + 15, 1));
         cell(5, 6, QStringLiteral("7"));
         cell(5, 7, CellNumber(r5 * pi * 2 * 7));
     }
@@ -153,7 +147,7 @@ glBlockPtr RebPileFoundation::DrawRebTable()
     // The totals count every identical pile; so does the concrete.
     const double Vc = D * (D * pi) * 0.25 * L * m_桩根数;
     cell(1, 10, RebTables::SumRebWeight(items, RebTables::WeightForm::Piles, m_桩根数) + u'\n' +
-                    RebTables::GradeText(m_桩基砼标号) + QStringLiteral("砼(m3): ") + Fixed(Vc, 1));
+                    RebTables::GradeText(m_桩基砼标号) + QStringLiteral("砼(m3): ") + CellFixed(Vc, 1));
 
     t->SetRowHeightAll(4.5);
     t->SetRowHeight(0, 9);
@@ -176,9 +170,9 @@ QString RebPileFoundation::GetRebInfo()
     const double ratio = m_N1N2直径 * m_N1N2直径 * 0.000001 * n / (D * D);
     const double f = (D * 0.5 - c) * std::sin(Geo::PI / n);
     const double spacing = 2 * f >= 0.08 ? 2 * f : 4 * f; // paired bars: the chord between pairs
-    return QStringLiteral("桩基截面配筋率　: ") + Fixed(ratio * 100, 2) + u'%' + QStringLiteral("\r\n") +
-           QStringLiteral("桩基主筋间距　　: ") + Fixed(spacing * 100, 2) + QStringLiteral("cm\r\n") +
-           QStringLiteral("桩基主筋净保护层: ") + Fixed(c * 100 - m_N3直径 * 0.005, 2) + QStringLiteral("cm");
+    return QStringLiteral("桩基截面配筋率　: ") + CellFixed(ratio * 100, 2) + u'%' + QStringLiteral("\r\n") +
+           QStringLiteral("桩基主筋间距　　: ") + CellFixed(spacing * 100, 2) + QStringLiteral("cm\r\n") +
+           QStringLiteral("桩基主筋净保护层: ") + CellFixed(c * 100 - m_N3直径 * 0.005, 2) + QStringLiteral("cm");
 }
 
 glBlockPtr RebPileFoundation::Draw(bool DesignMode, const SheetData& vSheetData)

@@ -41,6 +41,12 @@ QString SpacingLabel(double W, double m, double s, SpacingRest rest)
 
 QString CellNumber(double v) { return std::isfinite(v) ? Numbers::ToText(v) : QString(); }
 
+QString CellFixed(double v, int digits)
+{
+    const double r = Numbers::Round(v, digits);
+    return std::isfinite(r) ? Numbers::FormatFixedDigits(r, digits) : QString();
+}
+
 double CellValue(const glTable& t, int32_t row, int32_t col)
 {
     const glTableCellPtr cell = t.Cell(row, col);

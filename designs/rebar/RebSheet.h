@@ -37,6 +37,8 @@ inline bool DrawnRun(double count, double most = kMostDrawnInRun) { return count
 // The number a schedule cell holds: at most 15 significant digits; "" for a value that
 // overflowed, so no cell shows a number that is not one.
 QString CellNumber(double v);
+// A number with exactly `digits` decimals (halves to even); "" for a value that overflowed.
+QString CellFixed(double v, int digits);
 // The number at the start of a cell's text (0 when there is none).
 double CellValue(const glTable& t, int32_t row, int32_t col);
 
