@@ -12,6 +12,7 @@
 #include "glTable.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -787,4 +788,68 @@ TEST(RebColumnPile, TheModelView)
     RebColumnPile none;
     none.SetValue({"桩基直径=0"});
     EXPECT_TRUE(EntitiesOf<glTable>(*none.Draw(true)).empty());
+}
+
+TEST(RebColumnPile, AnyCageDrawsWholeWithNumericCells)
+{
+    // Sizes 0, negative and huge, covers of half a diameter and more, counts -5..500, levels in
+    // any order, texts holding "|" and "=": every drawing whole, every cell and report line a
+    // number or no number at all, and in time.
+    std::mt19937 rng(1003);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto size = [&](double usual) {
+        switch (pick(6)) {
+        case 0: return QStringLiteral("0");
+        case 1: return Numbers::ToText(-real(0, 500));
+        case 2: return Numbers::ToText(real(0, 1e6));
+        default: return Numbers::ToText(usual * real(0.2, 3));
+        }
+    };
+    const char* lengths[] = {"墩柱直径", "桩基直径", "主筋扩口宽度", "主筋收口宽度", "主筋截断长度L1", "N7钢筋加密段长"};
+    const char* options[] = {"墩柱砼标号", "桩基砼标号", "主筋配筋方式", "是否设桩三角形加强筋", "N5钢筋的方式"};
+    const char* levels[] = {"墩顶标高", "桩顶标高", "桩底标高"};
+    const char* texts[] = {"墩号", "桩编号", "里程"};
+    double slowest = 0;
+    for (int set = 0; set < 400; ++set) {
+        QStringList entries;
+        for (const char* key : lengths)
+            entries << QString::fromUtf8(key) + u'=' + size(100);
+        // A cover from a little to more than half the diameter.
+        for (const char* key : {"墩柱保护层厚", "桩基保护层厚"})
+            entries << QString::fromUtf8(key) + u'=' + (pick(3) ? Numbers::ToText(real(0, 80)) : size(5));
+        for (const char* key : options)
+            entries << QString::fromUtf8(key) + u'=' + Numbers::ToText(pick(8) - 2);
+        for (int mark = 1; mark <= 10; ++mark)
+            entries << QStringLiteral("N%1直径=%2").arg(mark).arg(pick(14) - 2);
+        for (const char* key : levels)
+            entries << QString::fromUtf8(key) + u'=' + Numbers::ToText(pick(4) ? real(-60, 60) : real(-1e6, 1e6));
+        for (const char* key : texts)
+            entries << QString::fromUtf8(key) + u'=' + QStringList{"1#", "a|b", "x=y", "", "K1+2.5|"}[pick(5)];
+        entries << QStringLiteral("N1根数=") + Numbers::ToText(pick(506) - 5);
+        RebColumnPile d;
+        d.SetValue(entries, set % 2 == 0);
+        // Every tenth set the whole drawing (the design sweep draws a thousand more), the table
+        // and the report of every set.
+        const double start = ThreadMilliseconds();
+        const glBlockPtr b = set % 10 == 0 ? d.Draw() : d.DrawRebTable();
+        const QString report = d.GetRebInfo();
+        slowest = std::max(slowest, ThreadMilliseconds() - start);
+        QString why;
+        ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << entries.join(" ").toStdString();
+        const auto tables = EntitiesOf<glTable>(*b);
+        ASSERT_EQ(tables.size(), 1u);
+        for (const auto& cell : *tables[0]) {
+            const QString text = cell->Text;
+            ASSERT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                         text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << text.toStdString() << " with " << entries.join(" ").toStdString();
+        }
+        ASSERT_FALSE(report.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                     report.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << report.toStdString() << " with " << entries.join(" ").toStdString();
+        const int32_t n = ValueOf(d, "N1根数").toInt();
+        ASSERT_TRUE(n >= 6 && n <= 120 && n % 2 == 0) << n;
+    }
+    EXPECT_LT(slowest, 100 * kSlowdown);
 }
