@@ -178,32 +178,13 @@ QString RebPileFoundation::GetRebInfo()
 glBlockPtr RebPileFoundation::Draw(bool DesignMode, const SheetData& vSheetData)
 {
     if (DesignMode) {
-        glBlockPtr b = DrawReinforcement(false);
-        const QString info = GetRebInfo();
-        if (info.isEmpty())
-            return b;
-        const glTablePtr table =
-            RebSheet::ReportTable(info, {60, 50, 10, 7, QStringLiteral("桩基配筋信息")}, 320, 70);
-        b->AddCrossSectionName(320, 80, QStringLiteral("配筋信息"), QString());
-        b->Add(table);
-        return b;
+        glBlockPtr drawing = DrawReinforcement(false); // first: the report reads the count it clamps
+        return SchedulePager::Overview(drawing, GetRebInfo(),
+                                       {60, 50, 10, 7, QStringLiteral("桩基配筋信息")}, 70);
     }
-    if (vSheetData) {
-        const SchedulePager::Source design = {
-            [this] { return GetValue(); },
-            [this](const QStringList& entries) { SetValue(entries, false); },
-            [this] { return DrawReinforcement(true); },
-            [this] { return DrawRebTable(); },
-        };
-        return SchedulePager::Draw(*vSheetData, {5, QStringLiteral("桩基钢筋图")}, design);
-    }
-    glBlockPtr b = DrawRebTable();
-    b->AddFrameNoName(0, 0);
-    b->AddCrossSectionName(227.5, 220, QStringLiteral("钢筋材料数量表"), QString());
-    b->Change(0, 0, 420, 0, 0, 1);
-    b->AddBlock(DrawReinforcement(true));
-    b->AddFrameA3(0, 0, QStringLiteral("图纸名称(XX结构图)"), QStringLiteral("S1-2-123"));
-    return b;
+    const SchedulePager::Source design = SchedulePager::SourceOf(*this);
+    return vSheetData ? SchedulePager::Draw(*vSheetData, {5, QStringLiteral("桩基钢筋图")}, design)
+                      : SchedulePager::TwoSheets(design);
 }
 
 glBlockPtr RebPileFoundation::DrawNotes(double x, double y)

@@ -67,4 +67,25 @@ glBlockPtr Draw(const QStringList& sets, const Pages& pages, const Source& desig
     return result;
 }
 
+glBlockPtr TwoSheets(const Source& design)
+{
+    glBlockPtr b = design.schedule();
+    b->AddFrameNoName(0, 0);
+    b->AddCrossSectionName(227.5, 220, QStringLiteral("钢筋材料数量表"), QString());
+    b->Change(0, 0, kSheet, 0, 0, 1);
+    b->AddBlock(design.drawing());
+    b->AddFrameA3(0, 0, QStringLiteral("图纸名称(XX结构图)"), QStringLiteral("S1-2-123"));
+    return b;
+}
+
+glBlockPtr Overview(glBlockPtr drawing, const QString& report, const RebSheet::ReportFrame& frame, double top)
+{
+    if (report.isEmpty())
+        return drawing;
+    const glTablePtr table = RebSheet::ReportTable(report, frame, 320, top);
+    drawing->AddCrossSectionName(320, top + 10, QStringLiteral("配筋信息"), QString());
+    drawing->Add(table);
+    return drawing;
+}
+
 } // namespace SchedulePager

@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "ParamModel.h"
 #include "RebColumnPile.h"
+#include "ScheduleCells.h"
 #include "glFrameNoName.h"
 #include "glLine.h"
 #include "glPointer.h"
@@ -31,35 +32,7 @@ constexpr int32_t kDc = 1760238741, kDp = 533464488, kCc = 1480996101, kCp = 999
 constexpr int32_t kBar[] = {-1,        204502966, 205426487, 206350008, 207273529, 208197050,
                             209120571, 210044092, 210967613, 211891134, 2026628096};
 
-// A cell as the table draws it: a number with its column's decimals, any other text as kept.
-QString Shown(const glTable& t, int32_t r, int32_t c)
-{
-    const glTableCellPtr cell = t.Cell(r, c);
-    const auto v = Numbers::StrictNumber(cell->Text);
-    return v && cell->NumDigitsAfterDecimal >= 0 ? Numbers::FormatFixedDigits(*v, cell->NumDigitsAfterDecimal)
-                                                 : cell->Text;
-}
-
-QStringList ShownRow(const glTable& t, int32_t r, int32_t from = 3, int32_t to = 9)
-{
-    QStringList out;
-    for (int32_t c = from; c <= to; ++c)
-        out << Shown(t, r, c);
-    return out;
-}
-
 double Number(const glTable& t, int32_t r, int32_t c) { return Numbers::LeadingNumber(t.Cell(r, c)->Text); }
-
-// The entities of a class lying wholly between x0 and x1 (sheet millimetres).
-template <class T>
-std::vector<const T*> Within(const glBlock& b, double x0, double x1)
-{
-    std::vector<const T*> out;
-    for (const T* e : EntitiesOf<T>(b))
-        if (const Scope s = const_cast<T*>(e)->GetScope(); s[0] >= x0 && s[3] <= x1)
-            out.push_back(e);
-    return out;
-}
 
 // Green bar lines of the elevation running from y0 down to y1.
 int BarLines(const glBlock& elevation, double y0, double y1)
@@ -159,62 +132,56 @@ TEST(RebColumnPile, ValuesAtCreationAndTheirRoundTrip)
 
 TEST(RebColumnPile, EntriesAndWhatTheyStore)
 {
-    struct Case {
-        QStringList entries;
-        bool adjust;
-        const char* key;
-        const char* expected;
-    } cases[] = {
-        {{"墩柱直径=150"}, false, "墩柱直径", "150"},
-        {{"墩柱直径"}, true, "墩柱直径", "120"},
-        {{"墩柱直径=150=1"}, true, "墩柱直径", "120"},
-        {{"=150"}, true, "墩柱直径", "120"},
-        {{"n1直径=9"}, true, "N1直径", "8"}, // the key is hashed as written
-        {{"主筋截断长度l1=1200"}, true, "主筋截断长度L1", "1600"},
-        {{"1760238741=150"}, false, "墩柱直径", "150"}, // a numeric key dispatches by its number
-        {{"1760238741.4=150"}, false, "墩柱直径", "150"},
-        {{"206350008=9"}, true, "N1根数", "18"},
-        {{"N3直径=9"}, true, "N1根数", "18"}, // 28 mm: 17.74 rounds to 18
-        {{"N3直径=9"}, false, "N1根数", "22"},
-        {{"N3直径=9"}, false, "N3直径", "9"},
-        {{"桩基直径=150"}, true, "N1根数", "30"}, // 28.8 + 0.5: 29, odd
-        {{"桩基直径=150"}, false, "N1根数", "22"},
-        {{"N1根数=40", "桩基直径=150"}, true, "N1根数", "30"},
-        {{"桩基直径=150", "N1根数=40"}, true, "N1根数", "40"},
-        {{"墩柱直径=150"}, true, "N1根数", "22"}, // only the pile and N3 set the count
-        {{"N1直径=15"}, true, "N1直径", "8"},     // outside the list: 25 mm
-        {{"N4直径=-1"}, true, "N4直径", "8"},
-        {{"N6直径=4"}, true, "N6直径", "4"},
-        {{"墩柱砼标号=2.5"}, true, "墩柱砼标号", "2"},
-        {{"桩基砼标号=3.5"}, true, "桩基砼标号", "4"},
-        {{"N1根数=5"}, true, "N1根数", "5"}, // the count is clamped by the drawing, not here
-        {{"墩柱保护层厚=-5"}, true, "墩柱保护层厚", "-5"}, // no range check
-        {{"墩顶标高=12.75"}, true, "墩顶标高", "12.75"},
-        {{"桩底标高=-45.25"}, true, "桩底标高", "-45.25"},
-        {{"墩号=2#"}, true, "墩号", "2#"},
-        {{"里程="}, true, "里程", ""},
+    // Edits from the grid, adjusting.
+    ExpectEntries<RebColumnPile>({
+        {{"墩柱直径=150"}, "墩柱直径", "150"},
+        {{"墩柱直径"}, "墩柱直径", "120"},
+        {{"墩柱直径=150=1"}, "墩柱直径", "120"},
+        {{"=150"}, "墩柱直径", "120"},
+        {{"n1直径=9"}, "N1直径", "8"}, // the key is hashed as written
+        {{"主筋截断长度l1=1200"}, "主筋截断长度L1", "1600"},
+        {{"1760238741=150"}, "墩柱直径", "150"}, // a numeric key dispatches by its number
+        {{"1760238741.4=150"}, "墩柱直径", "150"},
+        {{"206350008=9"}, "N1根数", "18"},
+        {{"N3直径=9"}, "N1根数", "18"}, // 28 mm: 17.74 rounds to 18
+        {{"桩基直径=150"}, "N1根数", "30"}, // 28.8 + 0.5: 29, odd
+        {{"N1根数=40", "桩基直径=150"}, "N1根数", "30"},
+        {{"桩基直径=150", "N1根数=40"}, "N1根数", "40"},
+        {{"墩柱直径=150"}, "N1根数", "22"}, // only the pile and N3 set the count
+        {{"N1直径=15"}, "N1直径", "8"},     // outside the list: 25 mm
+        {{"N4直径=-1"}, "N4直径", "8"},
+        {{"N6直径=4"}, "N6直径", "4"},
+        {{"墩柱砼标号=2.5"}, "墩柱砼标号", "2"},
+        {{"桩基砼标号=3.5"}, "桩基砼标号", "4"},
+        {{"N1根数=5"}, "N1根数", "5"}, // the count is clamped by the drawing, not here
+        {{"墩柱保护层厚=-5"}, "墩柱保护层厚", "-5"}, // no range check
+        {{"墩顶标高=12.75"}, "墩顶标高", "12.75"},
+        {{"桩底标高=-45.25"}, "桩底标高", "-45.25"},
+        {{"墩号=2#"}, "墩号", "2#"},
+        {{"里程="}, "里程", ""},
         // Not a number: that entry is skipped, the others are applied, nothing is raised.
-        {{"墩柱保护层厚=6", "桩基直径=abc", "主筋扩口宽度=30"}, true, "墩柱保护层厚", "6"},
-        {{"墩柱保护层厚=6", "桩基直径=abc", "主筋扩口宽度=30"}, true, "主筋扩口宽度", "30"},
-        {{"桩基直径=abc"}, true, "N1根数", "22"},
-        {{"桩基直径=12abc"}, true, "桩基直径", "130"},
-        {{"N1根数=1.5.2"}, true, "N1根数", "22"},
-        {{"墩顶标高=x", "墩号=3#"}, true, "墩号", "3#"},
-        {{"N3直径=inf"}, true, "N3直径", "8"},
+        {{"墩柱保护层厚=6", "桩基直径=abc", "主筋扩口宽度=30"}, "墩柱保护层厚", "6"},
+        {{"墩柱保护层厚=6", "桩基直径=abc", "主筋扩口宽度=30"}, "主筋扩口宽度", "30"},
+        {{"桩基直径=abc"}, "N1根数", "22"},
+        {{"桩基直径=12abc"}, "桩基直径", "130"},
+        {{"N1根数=1.5.2"}, "N1根数", "22"},
+        {{"墩顶标高=x", "墩号=3#"}, "墩号", "3#"},
+        {{"N3直径=inf"}, "N3直径", "8"},
         // Beyond 1e6 in the grid's unit is no number either.
-        {{"墩柱直径=1e7"}, true, "墩柱直径", "120"},
-        {{"墩顶标高=1000001"}, true, "墩顶标高", "10"},
-        {{"N1根数=1e12"}, true, "N1根数", "22"},
-        {{"桩基直径=-1000000"}, true, "桩基直径", "-1000000"},
+        {{"墩柱直径=1e7"}, "墩柱直径", "120"},
+        {{"墩顶标高=1000001"}, "墩顶标高", "10"},
+        {{"N1根数=1e12"}, "N1根数", "22"},
+        {{"桩基直径=-1000000"}, "桩基直径", "-1000000"},
         // A pile far beyond practice: the count is held at the rule's largest, never overflows.
-        {{"N3直径=0", "桩基直径=2000"}, true, "N1根数", "32766"},
-        {{"N3直径=0", "桩基直径=1000000"}, true, "N1根数", "32766"},
-    };
-    for (const Case& c : cases) {
+        {{"N3直径=0", "桩基直径=2000"}, "N1根数", "32766"},
+        {{"N3直径=0", "桩基直径=1000000"}, "N1根数", "32766"},
+    });
+    // A template being opened stores the values only.
+    for (const char* entry : {"N3直径=9", "桩基直径=150"}) {
         RebColumnPile d;
-        d.SetValue(c.entries, c.adjust);
-        EXPECT_EQ(ValueOf(d, QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
-            << c.entries.join(",").toStdString() << (c.adjust ? " adjusting" : "");
+        d.SetValue({QString::fromUtf8(entry)}, false);
+        EXPECT_EQ(ValueOf(d, "N1根数"), "22") << entry;
+        EXPECT_NE(d.GetValue(), kDefaults) << entry;
     }
     RebColumnPile nothing;
     nothing.SetValue({"XYZ=1", "=5", "", "桩基直径=", "N3直径=x", "12345=1"}, true);

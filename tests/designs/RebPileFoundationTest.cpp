@@ -7,6 +7,7 @@
 #include "ParamModel.h"
 #include "RebPileFoundation.h"
 #include "RebSheet.h"
+#include "ScheduleCells.h"
 #include "SchedulePager.h"
 #include "glFrameNoName.h"
 #include "glLine.h"
@@ -30,33 +31,6 @@ const QStringList kDefaults = {
 constexpr int32_t kDiameter = 533464488, kCover = 999709848, kEmbedment = 1248496684, kCutOff = 1369263694,
                   kDense = 112496653, kN1N2 = 1122734746, kN3 = 206350008, kN4 = 207273529, kN5 = 208197050,
                   kN6 = 209120571, kN7 = 210044092;
-
-// A cell as the table draws it: a number with its column's decimals, any other text as kept.
-QString Shown(const glTable& t, int32_t r, int32_t c)
-{
-    const glTableCellPtr cell = t.Cell(r, c);
-    const auto v = Numbers::StrictNumber(cell->Text);
-    return v && cell->NumDigitsAfterDecimal >= 0 ? Numbers::FormatFixedDigits(*v, cell->NumDigitsAfterDecimal)
-                                                 : cell->Text;
-}
-
-QStringList ShownRow(const glTable& t, int32_t r, int32_t from = 3, int32_t to = 9)
-{
-    QStringList out;
-    for (int32_t c = from; c <= to; ++c)
-        out << Shown(t, r, c);
-    return out;
-}
-
-template <class T>
-std::vector<const T*> Within(const glBlock& b, double x0, double x1)
-{
-    std::vector<const T*> out;
-    for (const T* e : EntitiesOf<T>(b))
-        if (const Scope s = const_cast<T*>(e)->GetScope(); s[0] >= x0 && s[3] <= x1)
-            out.push_back(e);
-    return out;
-}
 
 } // namespace
 

@@ -112,6 +112,17 @@ std::vector<const T*> EntitiesOf(const glBlock& b)
     return out;
 }
 
+// The entities of one class lying wholly between x0 and x1: one view of a sheet.
+template <class T>
+std::vector<const T*> Within(const glBlock& b, double x0, double x1)
+{
+    std::vector<const T*> out;
+    for (const T* e : EntitiesOf<T>(b))
+        if (const Scope s = const_cast<T*>(e)->GetScope(); s[0] >= x0 && s[3] <= x1)
+            out.push_back(e);
+    return out;
+}
+
 // A general arrangement sheet spans exactly its A3 frame, 420 by 297 from the origin; a drawing of
 // several sheets side by side spans them all.
 inline void ExpectA3Extent(glBlock& sheet, int sheets = 1)
