@@ -21,11 +21,7 @@ using RebSheet::CellFixed;
 using RebSheet::CellNumber;
 using RebSheet::CellValue;
 
-struct Column {
-    const char* header;
-    double width;
-};
-constexpr Column kColumns[] = {
+const std::vector<RebSheet::TableColumn> kColumns = {
     {"墩号/桩编号/里程", 20}, {"高程及尺寸", 15},   {"", 13},     {"钢筋\n编号", 8},
     {"直径\n(mm)", 10},       {"单根长\n(cm)", 13}, {"根数", 8},  {"共长\n(m)", 10},
     {"单位重\n(Kg/m)", 12},   {"共重\n(Kg)", 11},   {"墩柱材料数量", 20}, {"桩基材料数量", 20},
@@ -56,27 +52,14 @@ glBlockPtr RebColumnPile::DrawRebTable()
     const double k3 = std::sqrt(s * s + 1);
     const double pi = Geo::PI;
 
-    auto t = std::make_shared<glTable>();
-    t->setColS(12);
-    t->setRowS(withN10 ? 11 : 10);
+    const glTablePtr t = RebSheet::NewPileTable(kColumns, withN10 ? 11 : 10, {{5, 1}, {7, 1}, {8, 3}, {9, 1}},
+                                                m_墩号 + u'\n' + m_桩编号 + u'\n' + m_里程);
     const int32_t last = t->RowS() - 1;
-    const std::pair<int32_t, int32_t> decimals[] = {{5, 1}, {7, 1}, {8, 3}, {9, 1}};
-    for (const auto& [col, digits] : decimals)
-        t->SetColNumDigits(col, digits);
-    t->MergeCell(1, 0, 0, 10);
     t->MergeCell(1, 10, 0, withN10 ? 8 : 7);
     t->MergeCell(1, 11, 0, withN10 ? 8 : 7);
-    t->MergeCell(0, 1, 1, 0);
-    for (int32_t r = 1; r <= last; ++r)
-        t->Cell(r, 1)->HideLineRight = true;
-    for (int32_t col = 0; col < 12; ++col) {
-        t->Cell(0, col)->Text = QString::fromUtf8(kColumns[col].header);
-        t->SetColWidth(col, kColumns[col].width);
-    }
-    t->Cell(1, 0)->Text = m_墩号 + u'\n' + m_桩编号 + u'\n' + m_里程;
 
     // Levels and sizes in four blocks: the levels, the heights, the diameters, L1 and L2.
-    const std::pair<QString, QString> sizes[] = {
+    RebSheet::PutSizes(*t, {
         {QStringLiteral("柱顶(m):"), CellFixed(m_墩顶标高, 3)},
         {QStringLiteral("桩顶(m):"), CellFixed(m_桩顶标高, 3)},
         {QStringLiteral("桩底(m):"), CellFixed(m_桩底标高, 3)},
@@ -86,14 +69,7 @@ glBlockPtr RebColumnPile::DrawRebTable()
         {QStringLiteral("桩径(cm):"), CellNumber(Numbers::Round(Dp * 100, 1))},
         {QStringLiteral("L1(cm):"), CellFixed(L1 * 100, 1)},
         {QStringLiteral("L2(cm):"), CellFixed(Lp * 100 - 10, 1)},
-    };
-    for (int32_t r = 1; r <= 9; ++r) {
-        t->Cell(r, 1)->Text = sizes[r - 1].first;
-        t->Cell(r, 2)->Text = sizes[r - 1].second;
-    }
-    for (const int32_t r : {1, 2, 4, 6, 8, 9})
-        for (const int32_t col : {1, 2})
-            t->Cell(r, col)->HideLineBottom = true;
+    }, {1, 2, 4, 6, 8, 9});
 
     // Bar rows: row r holds bar Nr; single lengths in centimetres, totals in metres, each later
     // column computed from the numbers the cells before it hold.
@@ -167,15 +143,7 @@ glBlockPtr RebColumnPile::DrawRebTable()
     cell(last, 10, Concrete(m_墩柱砼标号, pi * Dc * Dc * H / 4));
     cell(last, 11, Concrete(m_桩基砼标号, pi * Dp * Dp * Lp / 4));
 
-    t->SetRowHeightAll(4.5);
-    t->SetRowHeight(0, 9);
-    t->setTextHeight(2.7);
-    t->insPtX = 227.5 - t->GetScope()[3] / 2;
-    t->insPtY = 180;
-    t->Title = m_墩号 + m_桩编号;
-    auto b = std::make_shared<glBlock>();
-    b->Add(t);
-    return b;
+    return RebSheet::FinishPileTable(t, m_墩号 + m_桩编号);
 }
 
 QString RebColumnPile::GetRebInfo()

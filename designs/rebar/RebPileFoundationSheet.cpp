@@ -21,12 +21,8 @@ using RebSheet::CellFixed;
 using RebSheet::CellNumber;
 using RebSheet::CellValue;
 
-struct Column {
-    const char* header;
-    double width;
-};
 // Column 10's header ends with the number of piles.
-constexpr Column kColumns[] = {
+const std::vector<RebSheet::TableColumn> kColumns = {
     {"墩号/桩编号/里程", 20}, {"高程及尺寸", 15},   {"", 13},          {"钢筋\n编号", 8},
     {"直径\n(mm)", 10},       {"单根长\n(cm)", 13}, {"根数", 8},       {"共长\n(m)", 10},
     {"单位重\n(Kg/m)", 12},   {"共重\n(Kg)", 11},   {"桩基材料数量", 24},
@@ -44,41 +40,21 @@ glBlockPtr RebPileFoundation::DrawRebTable()
     const double s1 = std::sqrt(wf * wf + 1), s2 = std::sqrt(wc * wc + 1);
     const double pi = Geo::PI;
 
-    auto t = std::make_shared<glTable>();
-    t->setColS(11);
-    t->setRowS(withN7 ? 8 : 7);
+    const glTablePtr t = RebSheet::NewPileTable(kColumns, withN7 ? 8 : 7, {{5, 1}, {7, 1}, {8, 2}, {9, 1}},
+                                                m_墩号 + u'\n' + m_桩编号 + u'\n' + m_里程);
     const int32_t last = t->RowS() - 1;
-    const std::pair<int32_t, int32_t> decimals[] = {{5, 1}, {7, 1}, {8, 2}, {9, 1}};
-    for (const auto& [col, digits] : decimals)
-        t->SetColNumDigits(col, digits);
-    t->MergeCell(1, 0, 0, 10);
     t->MergeCell(1, 10, 0, withN7 ? 6 : 5);
-    t->MergeCell(0, 1, 1, 0);
-    for (int32_t r = 1; r <= last; ++r)
-        t->Cell(r, 1)->HideLineRight = true;
-    for (int32_t col = 0; col < 11; ++col) {
-        t->Cell(0, col)->Text = QString::fromUtf8(kColumns[col].header);
-        t->SetColWidth(col, kColumns[col].width);
-    }
     t->Cell(0, 10)->Text += QStringLiteral("\n合计(") + Numbers::ToText(m_桩根数) + QStringLiteral(" 根桩)");
-    t->Cell(1, 0)->Text = m_墩号 + u'\n' + m_桩编号 + u'\n' + m_里程;
 
     // Levels and sizes in three blocks: the levels, length and diameter, L1 and L2.
-    const std::pair<QString, QString> sizes[] = {
+    RebSheet::PutSizes(*t, {
         {QStringLiteral("桩顶(m):"), CellFixed(m_桩顶标高, 3)},
         {QStringLiteral("桩底(m):"), CellFixed(m_桩底标高, 3)},
         {QStringLiteral("桩长L(m):"), CellFixed(L, 3)},
         {QStringLiteral("桩径(cm):"), CellNumber(Numbers::Round(D * 100, 1))},
         {QStringLiteral("L1(cm):"), CellFixed(L1 * 100, 1)},
         {QStringLiteral("L2(cm):"), CellFixed(L * 100 - 10, 1)}, // the pile less 10 cm in both layouts
-    };
-    for (int32_t r = 1; r <= 6; ++r) {
-        t->Cell(r, 1)->Text = sizes[r - 1].first;
-        t->Cell(r, 2)->Text = sizes[r - 1].second;
-    }
-    for (const int32_t r : {1, 3, 5, 6})
-        for (const int32_t col : {1, 2})
-            t->Cell(r, col)->HideLineBottom = true;
+    }, {1, 3, 5, 6});
 
     // Bar rows: mark, diameter, single length (cm), count, total length (m); the weights follow.
     const double r3 = D * 0.5 - c + (m_N1N2直径 + m_N3直径) * 0.0005;
@@ -149,15 +125,7 @@ glBlockPtr RebPileFoundation::DrawRebTable()
     cell(1, 10, RebTables::SumRebWeight(items, RebTables::WeightForm::Piles, m_桩根数) + u'\n' +
                     RebTables::GradeText(m_桩基砼标号) + QStringLiteral("砼(m3): ") + CellFixed(Vc, 1));
 
-    t->SetRowHeightAll(4.5);
-    t->SetRowHeight(0, 9);
-    t->setTextHeight(2.7);
-    t->insPtX = 227.5 - t->GetScope()[3] * 0.5;
-    t->insPtY = 180;
-    t->Title = m_墩号 + m_桩编号;
-    auto b = std::make_shared<glBlock>();
-    b->Add(t);
-    return b;
+    return RebSheet::FinishPileTable(t, m_墩号 + m_桩编号);
 }
 
 QString RebPileFoundation::GetRebInfo()

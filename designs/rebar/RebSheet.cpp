@@ -171,6 +171,50 @@ glBlockPtr Notes(double x, double y, const QString& second)
                             });
 }
 
+glTablePtr NewPileTable(const std::vector<TableColumn>& columns, int32_t rows,
+                        const std::vector<std::pair<int32_t, int32_t>>& digits, const QString& identification)
+{
+    auto t = std::make_shared<glTable>();
+    t->setColS(int32_t(columns.size()));
+    t->setRowS(rows);
+    for (const auto& [col, n] : digits)
+        t->SetColNumDigits(col, n);
+    t->MergeCell(1, 0, 0, 10);
+    t->MergeCell(0, 1, 1, 0);
+    for (int32_t r = 1; r < rows; ++r)
+        t->Cell(r, 1)->HideLineRight = true;
+    for (int32_t col = 0; col < int32_t(columns.size()); ++col) {
+        t->Cell(0, col)->Text = QString::fromUtf8(columns[size_t(col)].header);
+        t->SetColWidth(col, columns[size_t(col)].width);
+    }
+    t->Cell(1, 0)->Text = identification;
+    return t;
+}
+
+void PutSizes(glTable& t, const std::vector<std::pair<QString, QString>>& sizes, const std::vector<int32_t>& open)
+{
+    for (int32_t r = 1; r <= int32_t(sizes.size()); ++r) {
+        t.Cell(r, 1)->Text = sizes[size_t(r - 1)].first;
+        t.Cell(r, 2)->Text = sizes[size_t(r - 1)].second;
+    }
+    for (const int32_t r : open)
+        for (const int32_t col : {1, 2})
+            t.Cell(r, col)->HideLineBottom = true;
+}
+
+glBlockPtr FinishPileTable(const glTablePtr& t, const QString& title)
+{
+    t->SetRowHeightAll(4.5);
+    t->SetRowHeight(0, 9);
+    t->setTextHeight(2.7);
+    t->insPtX = 227.5 - t->GetScope()[3] * 0.5;
+    t->insPtY = 180;
+    t->Title = title;
+    auto b = std::make_shared<glBlock>();
+    b->Add(t);
+    return b;
+}
+
 glTablePtr ReportTable(const QString& info, const ReportFrame& f, double centreX, double topY)
 {
     const QStringList lines = info.split(QStringLiteral("\r\n"));

@@ -96,6 +96,24 @@ void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double sc
 // second note, the note on units 8 above it, the heading "注:" 16 above.
 glBlockPtr Notes(double x, double y, const QString& second);
 
+// The material table of a pile design. `columns`: the headings (a line feed between two lines)
+// and widths.
+struct TableColumn {
+    const char* header;
+    double width;
+};
+// A table of `rows` rows under the header row: the decimals drawn per column, the identification
+// (pier, pile and station on three lines) over column 0 from row 1 down, the heading of column 1
+// over column 2, and the labels of column 1 running into their values.
+glTablePtr NewPileTable(const std::vector<TableColumn>& columns, int32_t rows,
+                        const std::vector<std::pair<int32_t, int32_t>>& digits, const QString& identification);
+// Levels and sizes from row 1 down, a label in column 1 and its value in column 2; the rows in
+// `open` have no line below them, so each reads as one group with the row under it.
+void PutSizes(glTable& t, const std::vector<std::pair<QString, QString>>& sizes, const std::vector<int32_t>& open);
+// Rows 4.5 high under a header row of 9, text 2.7 high, centred on x = 227.5 from y = 180 down,
+// titled; alone in a new block.
+glBlockPtr FinishPileTable(const glTablePtr& t, const QString& title);
+
 // The report table of a design overview: one row per line of `info` (lines split at CR LF), the
 // text before the first ":" and after it in two columns (ASCII blanks trimmed), centred on
 // centreX with its top at topY.
