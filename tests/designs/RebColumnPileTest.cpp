@@ -636,6 +636,14 @@ TEST(RebColumnPile, DrawingVariants)
         EXPECT_EQ(BarLines(*below, -10.5, -11.5), 12);
         EXPECT_EQ(BarLines(*half, -10.5, -11.5), 6) << "only the N3 bars taper";
     }
+    {   // No flare and no kink: N1 adds a whole 200, the pile bars' additions keep one decimal.
+        RebColumnPile d;
+        d.SetValue({"主筋扩口宽度=0", "墩柱直径=127.5"}); // Dc - cc = Dp - cp
+        const auto texts = DrawnTexts(*d.DrawReinforcement(false));
+        EXPECT_NE(FindText(texts, "h+200"), nullptr);
+        EXPECT_NE(FindText(texts, "h+2.0"), nullptr);
+        EXPECT_NE(FindText(texts, "L1+0.0"), nullptr);
+    }
     {   // Triangle bars in the N8 ring only.
         RebColumnPile d;
         d.SetValue({"是否设桩三角形加强筋=1"});
