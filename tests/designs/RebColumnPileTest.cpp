@@ -3,6 +3,7 @@
 // batches of tables and the model view.
 #include "DesignSupport.h"
 #include "DrawnTexts.h"
+#include "GridRows.h"
 #include "Numbers.h"
 #include "ParamModel.h"
 #include "RebColumnPile.h"
@@ -88,27 +89,14 @@ TEST(RebColumnPile, GridListsEditableRowsAndPickKeys)
     for (const auto& [row, key] : picks)
         EXPECT_EQ(grid.Rows[size_t(row)].PickKey, key) << row;
 
-    auto editable = [&] {
-        QString s;
-        for (const ParamRow& r : grid.Rows)
-            s += r.ReadOnly ? '-' : 'E';
-        return s;
-    };
-    struct Case {
-        QStringList entries;
-        const char* rows; // rows 0..26, E editable
-    } cases[] = {
+    // Rows 0..26, E editable.
+    const std::pair<QStringList, const char*> cases[] = {
         {{}, "EEEEEEEEEEEEEEEEEEEEEEE-EEE"},
         {{"主筋配筋方式=1"}, "EEEEEEEEE-EE-EEEEEEEEEE-EEE"},
         {{"是否设桩三角形加强筋=1"}, "EEEEEEEEEEEEEEEEEEEEEEEEEEE"},
     };
-    for (const Case& c : cases) {
-        RebColumnPile s;
-        s.SetValue(c.entries);
-        grid.SetName(full);
-        EXPECT_TRUE(grid.SetValue(s.GetValue()));
-        EXPECT_EQ(editable(), c.rows) << c.entries.join(",").toStdString();
-    }
+    for (const auto& [entries, rows] : cases)
+        EXPECT_EQ(EditableRows<RebColumnPile>(entries), rows) << entries.join(",").toStdString();
 }
 
 TEST(RebColumnPile, ValuesAtCreationAndTheirRoundTrip)

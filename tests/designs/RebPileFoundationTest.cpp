@@ -3,6 +3,7 @@
 // and the information view.
 #include "DesignSupport.h"
 #include "DrawnTexts.h"
+#include "GridRows.h"
 #include "Numbers.h"
 #include "ParamModel.h"
 #include "RebPileFoundation.h"
@@ -65,28 +66,15 @@ TEST(RebPileFoundation, GridListsAndEditableRows)
     for (const auto& [row, key] : picks)
         EXPECT_EQ(grid.Rows[size_t(row)].PickKey, key) << row;
 
-    auto editable = [&] {
-        QString s;
-        for (const ParamRow& r : grid.Rows)
-            s += r.ReadOnly ? '-' : 'E';
-        return s;
-    };
-    struct Case {
-        QStringList entries;
-        const char* rows; // rows 0..21, E editable
-    } cases[] = {
+    // Rows 0..21, E editable.
+    const std::pair<QStringList, const char*> cases[] = {
         {{}, "E-EEEEEEEEEEEEEEEEE-EE"},
         {{"桩基连接结构=2"}, "EEEEEEEEEEEEEEEEEEE-EE"},
         {{"桩基连接结构=1", "主筋配筋方式=1"}, "E-EEEEEEEE-EEEEEEEE-EE"},
         {{"是否设桩三角形加强筋=1"}, "E-EEEEEEEEEEEEEEEEEEEE"},
     };
-    for (const Case& c : cases) {
-        RebPileFoundation s;
-        s.SetValue(c.entries);
-        grid.SetName(full);
-        EXPECT_TRUE(grid.SetValue(s.GetValue()));
-        EXPECT_EQ(editable(), c.rows) << c.entries.join(",").toStdString();
-    }
+    for (const auto& [entries, rows] : cases)
+        EXPECT_EQ(EditableRows<RebPileFoundation>(entries), rows) << entries.join(",").toStdString();
 }
 
 TEST(RebPileFoundation, ValuesAtCreationAndTheirRoundTrip)
