@@ -5,20 +5,14 @@
 
 #include <QFile>
 
-QStringList ReadTextLines(const QString& path, bool showMsg)
+QString MissingFileMessage(const QString& path)
+{
+    return QStringLiteral("文件:") + path + QStringLiteral("不存在!");
+}
+
+QStringList SplitTextLines(const QByteArray& data)
 {
     constexpr int kMaxLines = 0xB0000; // 720,896
-    auto fail = [&]() {
-        if (showMsg)
-            Notify::Message(QStringLiteral("文件:") + path + QStringLiteral("不存在!"));
-        return QStringList{QString()};
-    };
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return fail();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError || data.isEmpty())
-        return fail();
 
     // A line ends at CR or CR LF; what is left holding bare LFs is split at each of them.
     QStringList lines;
@@ -37,11 +31,28 @@ QStringList ReadTextLines(const QString& path, bool showMsg)
             ++i;
         start = i + 1;
         if (lines.size() > kMaxLines)
-            return fail();
+            return {};
     }
     if (start < n)
         addPieces(start, n);
-    if (lines.isEmpty() || lines.size() > kMaxLines)
-        return fail();
+    if (lines.size() > kMaxLines)
+        return {};
     return lines;
+}
+
+QStringList ReadTextLines(const QString& path, bool showMsg)
+{
+    auto fail = [&]() {
+        if (showMsg)
+            Notify::Message(MissingFileMessage(path));
+        return QStringList{QString()};
+    };
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return fail();
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail();
+    const QStringList lines = SplitTextLines(data);
+    return lines.isEmpty() ? fail() : lines;
 }
