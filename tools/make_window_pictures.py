@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Draws the pictures of the main window's frame and of the splash, at the pixel sizes the window
-is laid out on: the frame skin ImageFrame (13 x 69), the company logo ImageCompany (17 x 15) and
-the splash picture Welcome (620 x 443).
+"""Draws the pictures of the main window's frame, of the splash and of the about box, at the pixel
+sizes they are laid out on: the frame skin ImageFrame (13 x 69), the company logo ImageCompany
+(17 x 15), the splash picture Welcome (620 x 443) and the about box's banner AboutBanner (480 x 77),
+whose size the box takes.
 
 Writes resources/window/*.png and resources/window.qrc. Needs python3-pil and the fonts the set-up
 installs (DejaVu, AR PL UMing). Run from anywhere:  /usr/bin/python3 tools/make_window_pictures.py
@@ -139,10 +140,44 @@ def welcome():
     save(img, "Welcome")
 
 
+def about_banner():
+    # The program's name on the splash's blue, over a bridge in elevation at the right.
+    w, h = 480, 77
+    img = vgrad(w, h, [(0, (22, 56, 108)), (50, (58, 110, 186)), (76, (120, 160, 214))])
+    ss = 4
+    big = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+
+    def s(v):
+        return round(v * ss)
+
+    white = (255, 255, 255, 200)
+    faint = (255, 255, 255, 100)
+    deck_y = 38
+    d.rectangle([s(300), s(deck_y), s(468), s(deck_y + 4)], fill=white)
+    for x in (356, 412):  # piers with their caps
+        d.polygon([(s(x - 10), s(deck_y + 4)), (s(x + 10), s(deck_y + 4)), (s(x + 6), s(deck_y + 8)),
+                   (s(x - 6), s(deck_y + 8))], fill=white)
+        d.rectangle([s(x - 3), s(deck_y + 8), s(x + 3), s(70)], fill=white)
+    for x0, x1 in ((294, 304), (464, 474)):  # abutments
+        d.rectangle([s(x0), s(deck_y - 2), s(x1), s(64)], fill=white)
+    d.line([(s(280), s(64)), (s(300), s(64)), (s(326), s(70)), (s(442), s(70)), (s(468), s(64)), (s(480), s(64))],
+           fill=faint, width=s(1))
+    img = Image.alpha_composite(img, big.resize((w, h), Image.Resampling.BOX))
+
+    draw = ImageDraw.Draw(img)
+    draw.text((18, 10), "Velmora", font=font(["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"], 30),
+              fill=(255, 255, 255))
+    draw.text((20, 50), "桥梁下部结构设计", font=font(["/usr/share/fonts/truetype/arphic/uming.ttc"], 16),
+              fill=(226, 236, 250))
+    save(img, "AboutBanner")
+
+
 def main():
     image_frame()
     image_company()
     welcome()
+    about_banner()
     write_qrc("window", written, alias=str)
     print(f"{len(written)} pictures in {OUT}")
 

@@ -1,5 +1,7 @@
 #include "DrawStru.h"
 
+#include "FileDialog.h"
+#include "FrmAbout.h"
 #include "Guarded.h"
 #include "MyGL.h"
 #include "MyGrid.h"
@@ -12,11 +14,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QUrl>
 #include <cmath>
 
 namespace {
@@ -50,7 +56,8 @@ void SetTextColour(QLabel* label, uint32_t colour)
 class DrawStru::Wiring : public MainWindowLogic::Grid,
                          public MainWindowLogic::View,
                          public MainWindowLogic::Ribbon,
-                         public MainWindowLogic::Shell {
+                         public MainWindowLogic::Shell,
+                         public MainWindowLogic::Dialogs {
 public:
     explicit Wiring(DrawStru& w) : m_w(w) {}
 
@@ -62,6 +69,7 @@ public:
     void ZoomAll() override { m_w.m_view->ZoomAll(); }
 
     QString CurButtonID() const override { return m_w.m_bar->CurButtonID(); }
+    void setCurButtonID(const QString& ID) override { m_w.m_bar->setCurButtonID(ID); }
 
     void SetLabInfoVisible(bool visible) override { m_w.m_labInfo->setVisible(visible); }
     void SetLabInfoText(const QString& text) override { m_w.m_labInfo->setText(text); }
@@ -72,6 +80,42 @@ public:
     void SetWaitCursor(bool on) override { m_w.SetWaitCursor(on); }
     void SetInputEnabled(bool on) override { m_w.setEnabled(on); }
     void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+    void ExportDrawing() override { m_w.ExportDrawing(); }
+    void CloseWindow() override { m_w.close(); }
+    void OpenWebPage() override { QDesktopServices::openUrl(QUrl(FrmAbout::WebPage())); }
+    void ShowAbout() override
+    {
+        {
+            FrmAbout box(&m_w);
+            box.exec();
+        }
+        // Back in the main window, which fits its drawing as it becomes active.
+        m_w.activateWindow();
+    }
+    QPoint CursorPos() const override { return QCursor::pos(); }
+    int32_t TrackMenu(const std::vector<MainWindowLogic::MenuItem>& items, QPoint corner) override
+    {
+        QMenu menu(&m_w);
+        menu.setObjectName(QStringLiteral("ApplicationMenu"));
+        for (const MainWindowLogic::MenuItem& item : items) {
+            if (item.id == 0)
+                menu.addSeparator();
+            else
+                menu.addAction(item.text)->setData(item.id);
+        }
+        const QAction* chosen = menu.exec(corner);
+        return chosen ? chosen->data().toInt() : 0;
+    }
+
+    QString FileDialog(const QString& title, const QString& filter, bool save) override
+    {
+        return ::FileDialog::Show(&m_w, title, filter, save);
+    }
+    bool AskYesNo(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No, &m_w);
+        return box.exec() == QMessageBox::Yes;
+    }
 
 private:
     DrawStru& m_w;
@@ -81,10 +125,12 @@ QString DrawStru::WindowCaption() { return QStringLiteral("MerrowV1.0"); }
 
 QString DrawStru::TaskBarNotice() { return QStringLiteral("Velmora 开源项目 · GPL-3.0-or-later"); }
 
+QString DrawStru::ProgramTitle() { return QStringLiteral("Velmora"); }
+
 DrawStru::DrawStru(const DesignRegistry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_wiring(std::make_unique<Wiring>(*this))
 {
-    m_logic = std::make_unique<MainWindowLogic>(registry, *m_wiring, *m_wiring, *m_wiring, *m_wiring);
+    m_logic = std::make_unique<MainWindowLogic>(registry, *m_wiring, *m_wiring, *m_wiring, *m_wiring, *m_wiring);
     setWindowTitle(WindowCaption());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -161,6 +207,9 @@ void DrawStru::Connect()
     MainWindowLogic& l = *m_logic;
     connect(m_bar, &TabToolBar::ButtonClick, this, [&l](const QString& ID, const QString&) { l.ButtonClick(ID); });
     connect(m_bar, &TabToolBar::TabClick, this, [&l](const QString&, const QString&) { l.TabClick(); });
+    connect(m_bar, &TabToolBar::MainMenuClick, this, [&l](float X, float Y) { l.MainMenuClick(X, Y); });
+    connect(m_bar, &TabToolBar::MenuClick, this, [&l](const QString& ID, const QString&) { l.MenuClick(ID); });
+    connect(m_bar, &TabToolBar::HelpClick, this, [&l](int16_t Index) { l.HelpClick(Index); });
     connect(m_grid, &MyGrid::ValueChange, this,
             [&l](const QString&, const QString& key, const QString& value, int32_t index) {
                 l.ValueChange(key, value, index);
@@ -201,6 +250,15 @@ void DrawStru::ExportDrawing()
         }
     } freeWindow{*this};
     Guarded("export", [&] { m_view->ToDWG(); });
+}
+
+void DrawStru::SaveTemplate() { m_logic->SaveTemplate(); }
+
+void DrawStru::OpenTemplate() { m_logic->OpenTemplate(); }
+
+void DrawStru::SetDialogs(MainWindowLogic::Dialogs* dialogs)
+{
+    m_logic->SetDialogs(dialogs ? *dialogs : static_cast<MainWindowLogic::Dialogs&>(*m_wiring));
 }
 
 TwipRect DrawStru::WindowTwips() const

@@ -9,6 +9,9 @@
 // The window loads as it is constructed: controls in their panels, the ribbon filled, one design
 // of each built type made from `registry`, the column abutment selected and drawn, and the window
 // maximised by the ribbon. Every activation fits the drawing again.
+//
+// The ribbon's application menu, quick-access buttons and help icons are its commands: templates
+// opened and saved through the file dialogs, the export, closing, the web page and the about box.
 #include "DesignRegistry.h"
 #include "MainFrameModel.h"
 #include "MainWindowLogic.h"
@@ -29,9 +32,11 @@ public:
     explicit DrawStru(const DesignRegistry& registry = DesignRegistry::Program(), QWidget* parent = nullptr);
     ~DrawStru() override;
 
-    // The window's own caption, and the notice at the right end of its status strip.
+    // The window's own caption, the notice at the right end of its status strip, and the
+    // program's title that its messages and questions carry.
     static QString WindowCaption();
     static QString TaskBarNotice();
+    static QString ProgramTitle();
 
     TabToolBar* MainToolBar() const { return m_bar; }
     SplitPanel* SplitPanel1() const { return m_split1; }
@@ -47,6 +52,13 @@ public:
     // Exports the shown drawing through the view. The view's start and end events make the window
     // busy and free it again; whatever happens in between, the window is free when this returns.
     void ExportDrawing();
+
+    // The current design's values into a template file, and a template file into its design.
+    void SaveTemplate();
+    void OpenTemplate();
+    // Puts other answers in place of the file dialogs and the question before a file is replaced;
+    // null brings the window's own back.
+    void SetDialogs(MainWindowLogic::Dialogs* dialogs);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,11 +1,29 @@
 #include "MainWindowLogic.h"
 
 #include "Guarded.h"
+#include "Notify.h"
 #include "Numbers.h"
+#include "ReadTextLines.h"
+#include "TemplateFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The ids of the application menu; the quick-access buttons use the first three.
+constexpr int32_t OpenCommand = 1, SaveCommand = 2, ExportCommand = 3, ExitCommand = 4;
+
+// The help icons that do something.
+constexpr int16_t kWebPageIcon = 0;
+constexpr int16_t kAboutIcon = 2;
+
+constexpr double kTwipsPerPixel = 15;
+
+} // namespace
 
 MainWindowLogic::MainWindowLogic(const DesignRegistry& registry, Grid& grid, View& view, Ribbon& ribbon,
-                                 Shell& shell)
-    : m_registry(registry), m_grid(grid), m_view(view), m_ribbon(ribbon), m_shell(shell)
+                                 Shell& shell, Dialogs& dialogs)
+    : m_registry(registry), m_grid(grid), m_view(view), m_ribbon(ribbon), m_shell(shell), m_dialogs(&dialogs)
 {
 }
 
@@ -159,4 +177,101 @@ void MainWindowLogic::RedrawDesign(bool zoom, int32_t highlightKey)
     m_view.SetModelSpace(block);
     if (zoom)
         m_view.ZoomAll();
+}
+
+// ---- commands ----------------------------------------------------------------------------------
+
+const std::vector<MainWindowLogic::MenuItem>& MainWindowLogic::ApplicationMenu()
+{
+    static const std::vector<MenuItem> items{
+        {OpenCommand, QStringLiteral("打开模板(&O)")},
+        {SaveCommand, QStringLiteral("保存模板(&S)")},
+        {ExportCommand, QStringLiteral("输出到AutoCAD(&C)")},
+        {0, QStringLiteral("-")},
+        {ExitCommand, QStringLiteral("退出(Q)")},
+    };
+    return items;
+}
+
+QPoint MainWindowLogic::MenuCorner(QPoint cursor, float X, float Y)
+{
+    return {Numbers::RoundToLong(cursor.x() - X / kTwipsPerPixel),
+            Numbers::RoundToLong(cursor.y() - Y / kTwipsPerPixel + 45)};
+}
+
+void MainWindowLogic::RunCommand(int32_t id)
+{
+    switch (id) {
+    case OpenCommand: OpenTemplate(); break;
+    case SaveCommand: SaveTemplate(); break;
+    case ExportCommand: Guarded("export", [&] { m_shell.ExportDrawing(); }); break;
+    case ExitCommand: Guarded("closing the window", [&] { m_shell.CloseWindow(); }); break;
+    default: break; // the menu dismissed
+    }
+}
+
+void MainWindowLogic::MainMenuClick(float X, float Y)
+{
+    int32_t id = 0;
+    Guarded("application menu", [&] { id = m_shell.TrackMenu(ApplicationMenu(), MenuCorner(m_shell.CursorPos(), X, Y)); });
+    RunCommand(id);
+}
+
+void MainWindowLogic::MenuClick(const QString& ID)
+{
+    const double id = Numbers::LeadingNumber(ID);
+    for (int32_t command : {OpenCommand, SaveCommand, ExportCommand})
+        if (id == command)
+            RunCommand(command);
+}
+
+void MainWindowLogic::HelpClick(int16_t Index)
+{
+    if (Index == kWebPageIcon)
+        Guarded("opening the web page", [&] { m_shell.OpenWebPage(); });
+    else if (Index == kAboutIcon)
+        Guarded("about box", [&] { m_shell.ShowAbout(); });
+}
+
+void MainWindowLogic::SaveTemplate()
+{
+    Guarded("saving a template", [&] {
+        // A type without a design has no values: no dialog, no file.
+        if (TypeCode() < 300 || !Find(TypeCode()))
+            return;
+        const QString path = m_dialogs->FileDialog(QStringLiteral("保存"), TemplateFile::DialogFilter(), true);
+        if (path.isEmpty())
+            return;
+        if (QFileInfo::exists(path) && !m_dialogs->AskYesNo(QStringLiteral("文件已经存在，是否替换？")))
+            return;
+        const int32_t code = TypeCode();
+        const Held* held = Find(code);
+        if (!held)
+            return;
+        QString reason;
+        if (!TemplateFile::Save(path, TemplateFile::Write(code, held->GetValue()), &reason))
+            Notify::Message(QStringLiteral("文件:") + path + QStringLiteral("保存失败!\n") + reason);
+    });
+}
+
+void MainWindowLogic::OpenTemplate()
+{
+    Guarded("opening a template", [&] {
+        const QString path = m_dialogs->FileDialog(QStringLiteral("打开"), TemplateFile::DialogFilter(), false);
+        if (path.isEmpty())
+            return;
+        using O = TemplateFile::Result::Outcome;
+        const TemplateFile::Result file =
+            TemplateFile::Open(path, [this](int32_t code) { return Find(code) != nullptr; });
+        switch (file.outcome) {
+        case O::Ignored: return;
+        case O::NotFound: Notify::Message(MissingFileMessage(path)); return;
+        case O::WrongFormat: Notify::Message(QStringLiteral("此文件格式不正确!")); return;
+        case O::Opened: break;
+        }
+        // The stored values as they are, without adjusting; then the type is selected, which
+        // loads the grid and draws, after the tab's remembered design when the tab changes.
+        Guarded("applying a template", [&] { Find(file.code)->SetValue(file.entries, false); });
+        m_ribbon.setCurButtonID(QString::number(file.code));
+    });
 }

@@ -2,14 +2,17 @@
 // What the main window does with the user's requests, without a widget: it owns one design of
 // each built type, turns a ribbon click into the grid's lists and values and a new drawing, an
 // edit into one value entry for the design, a selected row into a highlighted drawing, a pick
-// into the grid's editor, and the export's start and end into a busy window. It reaches the grid,
-// the view, the ribbon and the window around them through the narrow faces below; DrawStru wires
-// the real controls to them, the tests fakes that log the calls.
+// into the grid's editor, and the export's start and end into a busy window. Its commands save
+// the current design as a template and open one into the design of its type, export, close the
+// window, and answer the help icons. It reaches the grid, the view, the ribbon, the window around
+// them and the user's answers through the narrow faces below; DrawStru wires the real controls to
+// them, the tests fakes that log the calls.
 //
 // Nothing a design or a control throws leaves a handler: the step that failed is dropped and the
 // view keeps the drawing it shows.
 #include "DesignRegistry.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -40,6 +43,15 @@ public:
     public:
         virtual ~Ribbon() = default;
         virtual QString CurButtonID() const = 0;
+        // Selects the button: the ribbon switches to its tab first when needed (which loads the
+        // tab's remembered button), then raises its click. An identifier of no button does nothing.
+        virtual void setCurButtonID(const QString& ID) = 0;
+    };
+
+    // An entry of the application menu; id 0 is the separator.
+    struct MenuItem {
+        int32_t id;
+        QString text;
     };
 
     // The window around the controls: the panels, the labels, the cursor and the input.
@@ -55,9 +67,30 @@ public:
         virtual void SetWaitCursor(bool on) = 0;
         virtual void SetInputEnabled(bool on) = 0;
         virtual void ProcessPendingEvents() = 0;
+        // The commands that leave the window's own handlers.
+        virtual void ExportDrawing() = 0;
+        virtual void CloseWindow() = 0;
+        virtual void OpenWebPage() = 0; // the maker's web page on the desktop
+        virtual void ShowAbout() = 0; // modal: returns once the box is closed
+        // The mouse cursor on the screen, in pixels.
+        virtual QPoint CursorPos() const = 0;
+        // Shows a popup menu with its top-left corner at `corner` (screen pixels) and waits for
+        // the user: the chosen item's id, 0 when the menu was dismissed.
+        virtual int32_t TrackMenu(const std::vector<MenuItem>& items, QPoint corner) = 0;
     };
 
-    MainWindowLogic(const DesignRegistry& registry, Grid& grid, View& view, Ribbon& ribbon, Shell& shell);
+    // What the user is asked while saving and opening a template.
+    class Dialogs {
+    public:
+        virtual ~Dialogs() = default;
+        // The path chosen in the open or save dialog; empty when cancelled.
+        virtual QString FileDialog(const QString& title, const QString& filter, bool save) = 0;
+        // A question answered with Yes (true) or No.
+        virtual bool AskYesNo(const QString& text) = 0;
+    };
+
+    MainWindowLogic(const DesignRegistry& registry, Grid& grid, View& view, Ribbon& ribbon, Shell& shell,
+                    Dialogs& dialogs);
     ~MainWindowLogic();
     MainWindowLogic(const MainWindowLogic&) = delete;
     MainWindowLogic& operator=(const MainWindowLogic&) = delete;
@@ -79,6 +112,26 @@ public:
     void ToDWGend();
     // The window became active: the drawing is fitted again.
     void Activate();
+
+    // --- commands -----------------------------------------------------------------------------------
+    // The application button released at (X, Y) twips inside it: the application menu.
+    void MainMenuClick(float X, float Y);
+    // A quick-access button: "1" opens a template, "2" saves one, "3" exports.
+    void MenuClick(const QString& ID);
+    // A help icon: 0 the web page, 2 the about box; the others do nothing.
+    void HelpClick(int16_t Index);
+    // Writes the current design's values to a template file the user chooses.
+    void SaveTemplate();
+    // Reads a template file the user chooses into the design of its type, and selects that type.
+    void OpenTemplate();
+
+    // The application menu's entries, in order.
+    static const std::vector<MenuItem>& ApplicationMenu();
+    // Where the menu's corner goes: 45 pixels below the application button's top-left corner,
+    // found from the cursor and its place (X, Y) inside the button in twips; halves to even.
+    static QPoint MenuCorner(QPoint cursor, float X, float Y);
+    // The dialogs the user answers; the window's own unless a test puts its own in.
+    void SetDialogs(Dialogs& dialogs) { m_dialogs = &dialogs; }
 
     // The ribbon's current button as a type code (its leading number, halves to even).
     int32_t TypeCode() const;
@@ -102,11 +155,14 @@ private:
 
     const Held* Find(int32_t code) const;
     void RedrawDesign(bool zoom, int32_t highlightKey);
+    // A command of the application menu by its id; the quick-access buttons share 1 to 3.
+    void RunCommand(int32_t id);
 
     const DesignRegistry& m_registry;
     Grid& m_grid;
     View& m_view;
     Ribbon& m_ribbon;
     Shell& m_shell;
+    Dialogs* m_dialogs;
     std::vector<Held> m_designs;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the main window's frame and of the splash: the frame skin "ImageFrame" (13 x 69),
-// the company logo "ImageCompany" (17 x 15) and the splash picture "Welcome" (620 x 443). They are
-// drawn by tools/make_ribbon_pictures.py and compiled in from resources/window.qrc.
+// The pictures of the main window's frame, of the splash and of the about box: the frame skin
+// "ImageFrame" (13 x 69), the company logo "ImageCompany" (17 x 15), the splash picture "Welcome"
+// (620 x 443) and the about box's banner "AboutBanner" (480 x 77). They are drawn by
+// tools/make_window_pictures.py and compiled in from resources/window.qrc.
 #include <QPixmap>
 #include <QString>
 

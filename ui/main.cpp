@@ -2,6 +2,7 @@
 // no widgets, then the splash, which loads the stroke font and opens the main window. The program
 // runs until its last window is closed.
 #include "Desktop.h"
+#include "DrawStru.h"
 #include "MyWelcome.h"
 #include "Notify.h"
 
@@ -12,13 +13,11 @@
 
 namespace {
 
-QString ProgramTitle() { return QStringLiteral("Velmora"); }
-
 // An OK button, no icon, and the program's title where the message has none. The box stays on
 // top, so the splash can never hide a message it is waiting for.
 void ShowMessage(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? DrawStru::ProgramTitle() : title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
@@ -38,7 +37,7 @@ void Main()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ProgramTitle());
+    QApplication::setApplicationName(DrawStru::ProgramTitle());
     Main();
     return QApplication::exec();
 }

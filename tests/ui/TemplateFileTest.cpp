@@ -1,0 +1,262 @@
+// Template files through the window's own save and open with the registry's real designs (the
+// dialogs answered by the test): the bytes written, a table of files and what opening each does,
+// every registered design's values through a file and back, and saves that fail.
+#include "Cp936.h"
+#include "DesignSupport.h"
+#include "TemplateFile.h"
+#include "WindowLogicFakes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <linux/capability.h>
+#include <map>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace WindowFakes;
+
+namespace {
+
+const QStringList kColumnAbutmentDefaults = {
+    QStringLiteral("桩间距=500"),      QStringLiteral("桩根数=2"),       QStringLiteral("桩基直径=120"),
+    QStringLiteral("支座高=12"),       QStringLiteral("挡块高=50"),      QStringLiteral("挡块宽=25"),
+    QStringLiteral("台帽高=120"),      QStringLiteral("台帽宽=140"),     QStringLiteral("耳墙长=275"),
+    QStringLiteral("背墙厚=35"),       QStringLiteral("背墙高=302"),     QStringLiteral("支撑中心线位置=35"),
+    QStringLiteral("绘图比例=100"),    QStringLiteral("斜交角度=90"),    QStringLiteral("台帽长=1200"),
+    QStringLiteral("挡块间距=1010"),
+};
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The window's logic over the program's designs, with fakes for the controls and the dialogs.
+class Templates : public ::testing::Test {
+protected:
+    Templates()
+    {
+        controls.click = [this](const QString& ID) { logic.ButtonClick(ID); };
+        logic.CreateDesigns();
+        Select(401);
+        log.Take();
+    }
+
+    void Select(int32_t code)
+    {
+        controls.current = QString::number(code);
+        logic.ButtonClick(controls.current);
+    }
+    QStringList ValuesOf(int32_t code) const
+    {
+        AnyDesign d{logic.Substructure(code), logic.Reinforcement(code)};
+        return d.GetValue();
+    }
+    std::map<int32_t, QStringList> AllValues() const
+    {
+        std::map<int32_t, QStringList> all;
+        for (int32_t code : BuiltCodes())
+            all[code] = ValuesOf(code);
+        return all;
+    }
+    void Save(const QString& path)
+    {
+        controls.path = path;
+        logic.SaveTemplate();
+    }
+    void Open(const QString& path)
+    {
+        controls.path = path;
+        logic.OpenTemplate();
+    }
+
+    QTemporaryDir dir;
+    Log log;
+    QStringList messages;
+    NotifierScope notifier{[this](const QString& text, const QString& title) { messages << title + "|" + text; }};
+    FakeControls controls{log};
+    MainWindowLogic logic{DesignRegistry::Program(), controls, controls, controls, controls, controls};
+};
+
+// Root writes wherever it likes; while this lives the process is held to the folders' permissions.
+class HeldToPermissions {
+public:
+    HeldToPermissions()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct held[2] = {m_saved[0], m_saved[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_changed = syscall(SYS_capset, &m_header, held) == 0;
+    }
+    ~HeldToPermissions()
+    {
+        if (m_changed)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_changed = false;
+};
+
+} // namespace
+
+TEST_F(Templates, TheColumnAbutmentAtItsDefaultsIsWrittenByteForByte)
+{
+    ASSERT_EQ(ValuesOf(401), kColumnAbutmentDefaults);
+    const QString path = dir.filePath("default.STU");
+    Save(path);
+    QByteArray expected("Quil:Structure\r\n 401 \r\n");
+    for (const QString& entry : kColumnAbutmentDefaults)
+        expected += Cp936::FromUnicode(entry) + "\r\n";
+    EXPECT_EQ(Bytes(path), expected);
+    // Code page 936, two bytes a character: 桩间距 is D7 AE BC E4 BE E0.
+    EXPECT_EQ(Bytes(path).mid(23, 12), QByteArray::fromHex("D7AEBCE4BEE0") + "=500\r\n");
+    EXPECT_EQ(Bytes(path).size(), 225);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Templates, OpeningEachKindOfFile)
+{
+    using Values = std::map<int32_t, QStringList>;
+    const Values before = AllValues();
+    const QByteArray pile = Cp936::FromUnicode(QStringLiteral("桩间距=600"));
+    const QByteArray header("Quil:Structure\r\n 401 \r\n");
+    enum Outcome { Unchanged, Opened };
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> bytes; // none: no such file
+        Outcome outcome;
+        const char* message;             // "%1" the path
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, Unchanged, "|文件:%1不存在!"},
+        {"empty", QByteArray(), Unchanged, "|文件:%1不存在!"},
+        {"header only", header, Unchanged, ""},
+        {"one line", "Quil:Structure\r\n", Unchanged, ""},
+        {"lower case magic", "quil:structure\r\n 401 \r\n" + pile, Unchanged, ""},
+        {"tab before magic", "\tQuil:Structure\r\n 401 \r\n" + pile, Unchanged, ""},
+        {"code 300", "Quil:Structure\r\n300\r\n" + pile, Unchanged, ""},
+        {"code 1100", "Quil:Structure\r\n1100\r\n" + pile, Unchanged, ""},
+        {"code text", "Quil:Structure\r\nabc\r\n" + pile, Unchanged, ""},
+        {"code 1005", "Quil:Structure\r\n1005\r\n" + pile, Unchanged, "|此文件格式不正确!"},
+        {"code 500", "Quil:Structure\r\n500\r\n" + pile, Unchanged, "|此文件格式不正确!"},
+        {"code 300.4", "Quil:Structure\r\n300.4\r\n" + pile, Unchanged, "|此文件格式不正确!"},
+        {"blanks round magic", "  Quil:Structure \r\n 401 \r\n" + pile, Opened, ""},
+        {"one value line", header + pile + "\r\n", Opened, ""},
+        {"no line end at all", header + pile, Opened, ""},
+        {"line feeds only", "Quil:Structure\n 401 \n" + pile + "\n", Opened, ""},
+        {"carriage returns only", "Quil:Structure\r 401 \r" + pile + "\r", Opened, ""},
+        {"code 401.4", "Quil:Structure\r\n401.4\r\n" + pile + "\r\n", Opened, ""},
+        {"unknown keys too", header + "无此参数=1\r\n=\r\n\r\n" + pile + "\r\n", Opened, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(402); // another design is shown
+        log.Take();
+        const QString path = dir.filePath(QString::fromUtf8(c.name) + ".STU");
+        if (c.bytes) {
+            ASSERT_TRUE(Put(path, *c.bytes));
+        }
+        Open(path);
+        const QStringList calls = log.Take();
+        EXPECT_EQ(messages, *c.message ? QStringList{QString::fromUtf8(c.message).arg(path)} : QStringList());
+        messages.clear();
+        Values expected = before;
+        if (c.outcome == Opened) {
+            expected[401].replace(0, QStringLiteral("桩间距=600"));
+            EXPECT_EQ(controls.current, QStringLiteral("401"));
+            EXPECT_EQ(calls.last(), "view.ZoomAll");
+        } else {
+            EXPECT_EQ(controls.current, QStringLiteral("402"));
+            EXPECT_EQ(calls, QStringList{QStringLiteral("open dialog \"打开\" 构件模板(*.STU)|*.STU")});
+        }
+        EXPECT_EQ(AllValues(), expected);
+        // Back to the defaults for the next file.
+        AnyDesign{logic.Substructure(401), nullptr}.SetValue(before.at(401), false);
+    }
+}
+
+TEST_F(Templates, EveryRegisteredDesignComesBackFromItsFileUnadjusted)
+{
+    for (int32_t code : BuiltCodes()) {
+        SCOPED_TRACE(code);
+        Select(code);
+        const QStringList saved = ValuesOf(code);
+        const QString path = dir.filePath(QStringLiteral("%1.STU").arg(code));
+        Save(path);
+        EXPECT_EQ(Bytes(path), TemplateFile::Write(code, saved));
+
+        // Edited, then another design shown; the file brings the saved values back.
+        AnyDesign d{logic.Substructure(code), logic.Reinforcement(code)};
+        QStringList edited;
+        for (const QString& entry : saved)
+            edited << entry.left(entry.indexOf('=') + 1) + QStringLiteral("1");
+        d.SetValue(edited, true);
+        messages.clear(); // what the design said of the edit
+        Select(code == 401 ? 402 : 401);
+        log.Take();
+        Open(path);
+        EXPECT_EQ(controls.current, QString::number(code));
+        EXPECT_EQ(ValuesOf(code), saved);
+        EXPECT_TRUE(log.Take().contains("grid.SetValue " + saved.join('|')));
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(Templates, AFailedSaveKeepsTheOldFileWholeAndSaysWhy)
+{
+    const QString folder = dir.filePath("kept");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + "/kept.STU";
+    ASSERT_TRUE(Put(path, "old bytes"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    controls.replace = true;
+    {
+        const HeldToPermissions held;
+        Save(path);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Bytes(path), "old bytes");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n")))
+        << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), (QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n")).size());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.STU"});
+
+    // A folder that does not exist.
+    messages.clear();
+    Save(dir.filePath("no such folder/new.STU"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("保存失败!")));
+}
+
+TEST(TemplateFileReader, KeepsEveryEntryAsWrittenAndCountsLinesAsReadTextLinesDoes)
+{
+    auto any = [](int32_t) { return true; };
+    // Entries come back unchanged, blanks, equals signs and empty lines included.
+    const QStringList entries{QStringLiteral(" 盖梁宽度 = 1.5 "), "", "a=b=c", QStringLiteral("箍筋=1-6,4-11")};
+    const TemplateFile::Result r = TemplateFile::Read(TemplateFile::Write(1004, entries), any);
+    EXPECT_EQ(r.outcome, TemplateFile::Result::Outcome::Opened);
+    EXPECT_EQ(r.code, 1004);
+    EXPECT_EQ(r.entries, entries);
+
+    // At most 720,896 lines: one more and the file is not read at all.
+    QByteArray longest("Quil:Structure\r\n 401 \r\n");
+    for (int i = 2; i < 720896; ++i)
+        longest += "a=1\r\n";
+    const TemplateFile::Result most = TemplateFile::Read(longest, any);
+    EXPECT_EQ(most.outcome, TemplateFile::Result::Outcome::Opened);
+    EXPECT_EQ(most.entries.size(), 720894);
+    EXPECT_EQ(TemplateFile::Read(longest + "a=1\r\n", any).outcome, TemplateFile::Result::Outcome::NotFound);
+}
