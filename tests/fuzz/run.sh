@@ -29,6 +29,9 @@ for t in "${targets[@]}"; do
   corpus=(tests/fuzz/corpus/"$t")
   [ -d tests/fuzz/regressions/"$t" ] && corpus+=(tests/fuzz/regressions/"$t")
   echo "== fuzz $t for ${seconds}s"
+  # A target that writes seeds of its own (the template target: every registered design's saved
+  # default template) writes them into the scratch corpus.
+  export VELMORA_FUZZ_SEEDS="$scratch/$t"
   # -timeout: an input that takes seconds is a hang in a drawing; -rss_limit_mb: a runaway allocation.
   if ! "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$failures/$t-" "$scratch/$t" "${corpus[@]}" \
