@@ -5,6 +5,7 @@
 // handler and through the grid's editor, and the handler's own share of it. Needs a display with OpenGL (xvfb-run).
 #include "DisplayWindows.h"
 #include "DrawStru.h"
+#include "FrameWait.h"
 #include "MyGL.h"
 #include "MyGrid.h"
 #include "StrokeFont.h"
@@ -19,17 +20,6 @@
 #include <chrono>
 
 namespace {
-
-// Runs the event loop until the view has put a frame on the screen.
-void WaitForFrame(bool& swapped)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!swapped && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!swapped)
-        qFatal("the view drew no frame");
-}
 
 void BM_LoadStrokeFont(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 // the screen. Needs a display with OpenGL (xvfb-run).
 #include "DesignRegistry.h"
 #include "DrawStru.h"
+#include "FrameWait.h"
 #include "MyGL.h"
 #include "Notify.h"
 #include "StrokeFont.h"
@@ -12,7 +13,6 @@
 #include "TemplateFile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -93,20 +93,12 @@ void BM_SaveAndOpenInTheWindow(benchmark::State& state)
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window was not shown");
     window.MainToolBar()->setCurButtonID(QString::number(e.code));
-    auto nextFrame = [&] {
-        QElapsedTimer t;
-        t.start();
-        while (!swapped && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!swapped)
-            qFatal("the view drew no frame");
-        swapped = false;
-    };
-    nextFrame();
+    WaitForFrame(swapped);
     for (auto _ : state) {
+        swapped = false;
         window.SaveTemplate();
         window.OpenTemplate();
-        nextFrame();
+        WaitForFrame(swapped);
     }
     state.SetLabel(QStringLiteral("%1").arg(e.code).toStdString());
 }

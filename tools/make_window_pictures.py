@@ -98,29 +98,46 @@ def font(paths, size, index=0):
     raise SystemExit("no font among " + ", ".join(paths))
 
 
+SS = 4  # the bridges are drawn this many times larger and scaled down, for smooth edges
+
+
+def bridge(w, h, deck, piers, abutments, ground, alpha, line_width):
+    """A white bridge in elevation on a transparent layer of w x h pixels, drawn SS times larger:
+    the deck (x0, x1, top, depth); the piers (their xs, the cap's half widths at top and bottom,
+    the cap's depth, the column's half width, its foot); the abutments (their (x0, x1), how far
+    they rise above the deck, their foot); the ground line's points. alpha: the bridge's and the
+    ground's. Returns the layer, its pen, the scale function and the faint colour, for more lines."""
+    big = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+
+    def s(v):
+        return round(v * SS)
+
+    white = (255, 255, 255, alpha[0])
+    faint = (255, 255, 255, alpha[1])
+    x0, x1, deck_y, depth = deck
+    d.rectangle([s(x0), s(deck_y), s(x1), s(deck_y + depth)], fill=white)
+    xs, cap_top, cap_bottom, cap_depth, half, foot = piers
+    top = deck_y + depth
+    for x in xs:  # piers with their caps
+        d.polygon([(s(x - cap_top), s(top)), (s(x + cap_top), s(top)), (s(x + cap_bottom), s(top + cap_depth)),
+                   (s(x - cap_bottom), s(top + cap_depth))], fill=white)
+        d.rectangle([s(x - half), s(top + cap_depth), s(x + half), s(foot)], fill=white)
+    ends, rise, abutment_foot = abutments
+    for a0, a1 in ends:
+        d.rectangle([s(a0), s(deck_y - rise), s(a1), s(abutment_foot)], fill=white)
+    d.line([(s(x), s(y)) for x, y in ground], fill=faint, width=s(line_width))
+    return big, d, s, faint
+
+
 def welcome():
     w, h = 620, 443
     img = vgrad(w, h, [(0, (22, 56, 108)), (260, (58, 110, 186)), (300, (120, 160, 214)), (442, (196, 214, 238))])
     # A bridge in elevation: deck, two piers, two abutments, the ground and the water line.
-    ss = 4
-    big = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-
-    def s(v):
-        return round(v * ss)
-
-    white = (255, 255, 255, 235)
-    faint = (255, 255, 255, 110)
     deck_y = 300
-    d.rectangle([s(40), s(deck_y), s(580), s(deck_y + 9)], fill=white)
-    for x in (215, 405):  # piers with their caps
-        d.polygon([(s(x - 26), s(deck_y + 9)), (s(x + 26), s(deck_y + 9)), (s(x + 18), s(deck_y + 19)),
-                   (s(x - 18), s(deck_y + 19))], fill=white)
-        d.rectangle([s(x - 7), s(deck_y + 19), s(x + 7), s(392)], fill=white)
-    for x0, x1 in ((28, 52), (568, 592)):  # abutments
-        d.rectangle([s(x0), s(deck_y - 4), s(x1), s(372)], fill=white)
-    d.line([(s(0), s(372)), (s(40), s(372)), (s(130), s(392)), (s(490), s(392)), (s(580), s(372)), (s(620), s(372))],
-           fill=faint, width=s(1.5))
+    big, d, s, faint = bridge(w, h, (40, 580, deck_y, 9), ((215, 405), 26, 18, 10, 7, 392),
+                              (((28, 52), (568, 592)), 4, 372),
+                              [(0, 372), (40, 372), (130, 392), (490, 392), (580, 372), (620, 372)], (235, 110), 1.5)
     for x in range(60, 600, 24):  # dimension ticks under the deck
         d.line([(s(x), s(deck_y + 30)), (s(x + 5), s(deck_y + 25))], fill=faint, width=s(1))
     d.line([(s(40), s(deck_y + 27.5)), (s(580), s(deck_y + 27.5))], fill=faint, width=s(1))
@@ -144,25 +161,8 @@ def about_banner():
     # The program's name on the splash's blue, over a bridge in elevation at the right.
     w, h = 480, 77
     img = vgrad(w, h, [(0, (22, 56, 108)), (50, (58, 110, 186)), (76, (120, 160, 214))])
-    ss = 4
-    big = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-
-    def s(v):
-        return round(v * ss)
-
-    white = (255, 255, 255, 200)
-    faint = (255, 255, 255, 100)
-    deck_y = 38
-    d.rectangle([s(300), s(deck_y), s(468), s(deck_y + 4)], fill=white)
-    for x in (356, 412):  # piers with their caps
-        d.polygon([(s(x - 10), s(deck_y + 4)), (s(x + 10), s(deck_y + 4)), (s(x + 6), s(deck_y + 8)),
-                   (s(x - 6), s(deck_y + 8))], fill=white)
-        d.rectangle([s(x - 3), s(deck_y + 8), s(x + 3), s(70)], fill=white)
-    for x0, x1 in ((294, 304), (464, 474)):  # abutments
-        d.rectangle([s(x0), s(deck_y - 2), s(x1), s(64)], fill=white)
-    d.line([(s(280), s(64)), (s(300), s(64)), (s(326), s(70)), (s(442), s(70)), (s(468), s(64)), (s(480), s(64))],
-           fill=faint, width=s(1))
+    big = bridge(w, h, (300, 468, 38, 4), ((356, 412), 10, 6, 4, 3, 70), (((294, 304), (464, 474)), 2, 64),
+                 [(280, 64), (300, 64), (326, 70), (442, 70), (468, 64), (480, 64)], (200, 100), 1)[0]
     img = Image.alpha_composite(img, big.resize((w, h), Image.Resampling.BOX))
 
     draw = ImageDraw.Draw(img)

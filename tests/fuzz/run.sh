@@ -14,7 +14,7 @@ tests/fuzz/build.sh
 if [ "$#" -gt 0 ]; then
   targets=("$@")
 else
-  mapfile -t targets < "$build/tests/fuzz/targets.txt"
+  mapfile -t targets < <(cut -d' ' -f1 "$build/tests/fuzz/targets.txt")
 fi
 failures="$build/fuzz-failures"
 mkdir -p "$failures"
@@ -32,7 +32,6 @@ own_seconds() { # the time a target's line in targets.txt names, else the genera
   echo "${line:-$seconds}"
 }
 for t in "${targets[@]}"; do
-  t=${t%% *}
   [ -n "$t" ] || continue
   mkdir -p "$scratch/$t"
   corpus=(tests/fuzz/corpus/"$t")
