@@ -24,6 +24,9 @@ QString TrimBlanks(const QString& s)
     return s.mid(from, to - from);
 }
 
+// A file whose entries go nowhere.
+Result Refused(Result::Outcome outcome, int32_t code = 0) { return {outcome, code, {}}; }
+
 } // namespace
 
 QString DialogFilter() { return QStringLiteral("构件模板(*.STU)|*.STU"); }
@@ -51,16 +54,16 @@ Result Read(const QByteArray& bytes, const HasDesign& hasDesign)
     using O = Result::Outcome;
     const QStringList lines = SplitTextLines(bytes);
     if (lines.isEmpty())
-        return {O::NotFound};
+        return Refused(O::NotFound);
     if (lines.size() < 3 || TrimBlanks(lines[0]) != QString::fromUtf16(kMagic))
-        return {O::Ignored};
+        return Refused(O::Ignored);
     const double number = Numbers::LeadingNumber(lines[1]);
     if (!(number > 300 && number < 1100))
-        return {O::Ignored};
+        return Refused(O::Ignored);
     // The code as its button knows it: a stored "401.4" is the column abutment's file.
     const int32_t code = Numbers::RoundToLong(number);
     if (!hasDesign || !hasDesign(code))
-        return {O::WrongFormat, code};
+        return Refused(O::WrongFormat, code);
     return {O::Opened, code, lines.mid(2)};
 }
 
@@ -68,10 +71,10 @@ Result Open(const QString& path, const HasDesign& hasDesign)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {Result::Outcome::NotFound};
+        return Refused(Result::Outcome::NotFound);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {Result::Outcome::NotFound};
+        return Refused(Result::Outcome::NotFound);
     return Read(bytes, hasDesign);
 }
 
