@@ -1,9 +1,11 @@
 // The application's commands in the whole window on a display of its own, under real events: the
 // quick-access buttons saving and opening templates across the ribbon's tabs, a reinforcement
 // file opened on the general tab, the file dialogs centred over a restored window with their
-// names and the question before replacing a file, the application menu's entries, place and
-// commands, the help icons with the web page and the modal about box.
+// names and the question before replacing a file, the filter chosen last starting the next dialog,
+// the application menu's entries, place and commands, the help icons with the web page and the
+// modal about box.
 #include "DxfReadBack.h"
+#include "FileDialog.h"
 #include "FrmAbout.h"
 #include "MainWindowFixture.h"
 #include "TemplateFile.h"
@@ -275,6 +277,33 @@ TEST_F(Commands, TheRealDialogsStandCentredOverARestoredWindowAndAskBeforeReplac
     EXPECT_EQ(TemplateFile::Read(first, [](int32_t) { return true; }).code, 401);
     EXPECT_EQ(Grid()->GetValue(), values);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(Commands, TheNextDialogStartsFromTheFilterChosenLastAndASavedNameTakesItsExtension)
+{
+    const QString filter = QStringLiteral("Templates|*.STU|Drawings|*.dxf");
+    QStringList started; // the filter each dialog showed first
+    WhenShown(ModalWindow, [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d);
+        started << d->selectedNameFilter();
+        d->selectNameFilter(d->nameFilters().last());
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(dir.filePath("drawing"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString saved = FileDialog::Show(window.get(), QStringLiteral("保存"), filter, true);
+    WhenShown(ModalWindow, [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d);
+        started << d->selectedNameFilter();
+        d->reject();
+    });
+    const QString opened = FileDialog::Show(window.get(), QStringLiteral("打开"), filter, false);
+    EXPECT_EQ(started, QStringList({"Templates (*.STU)", "Drawings (*.dxf)"}));
+    EXPECT_EQ(saved, dir.filePath("drawing.dxf"));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(Commands, TheApplicationMenuStandsUnderItsButtonAndItsExportIsTheQuickAccessExport)
