@@ -2,6 +2,7 @@
 
 #include "Cp936.h"
 #include "Numbers.h"
+#include "ShapeFonts.h"
 
 #include <QHash>
 #include <QSaveFile>
@@ -67,10 +68,40 @@ public:
                 *p = static_cast<char>(*p - 'a' + 'A');
         Group(gc, std::string_view(buf, r.ptr - buf));
     }
-    void dxfString(int gc, const char* value) const override { Group(gc, value); }
-    void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+    void dxfString(int gc, const char* value) const override { String(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { String(gc, value); }
 
 private:
+    // Every string value of the file is written here, in code page 936. A reader takes a caret
+    // and the character after it as one control character ("^J" a line feed), and a line feed
+    // or carriage return as the end of the value, which would break the file's groups: so a caret
+    // becomes "^ " and a control character its caret form. The two bytes of a double-byte
+    // character go as they are, since the second may be the caret's byte.
+    void String(int gc, std::string_view value) const
+    {
+        std::string escaped;
+        size_t copied = 0; // value[0, copied) is in `escaped`
+        for (size_t i = 0; i < value.size(); ++i) {
+            const auto c = static_cast<unsigned char>(value[i]);
+            if (c >= 0x81 && c <= 0xFE) {
+                ++i; // a lead byte: its second byte is part of the character
+                continue;
+            }
+            if (c >= 0x20 && c != '^')
+                continue;
+            escaped.append(value.substr(copied, i - copied));
+            escaped += '^';
+            escaped += c == '^' ? ' ' : static_cast<char>(c + 0x40);
+            copied = i + 1;
+        }
+        if (copied == 0) {
+            Group(gc, value);
+            return;
+        }
+        escaped.append(value.substr(std::min(copied, value.size())));
+        Group(gc, escaped);
+    }
+
     // The group code right-aligned in three columns, then the value, each on its own line.
     void Group(int gc, std::string_view value) const
     {
@@ -563,13 +594,13 @@ struct TextStyleDef {
     const char* bigFont;
 };
 
-// The fonts that come with every CAD program stand for the program's own shape fonts, which are
-// not written anywhere: a Latin shape font with the GB2312 big font, and the TrueType 宋体.
+// "Quil_Font" draws with the program's own shape font and big font, which the export writes beside
+// the drawing, so that texts show the strokes of the view; "Quil_宋体" with the TrueType 宋体.
 const std::vector<TextStyleDef>& TextStyles()
 {
     static const std::vector<TextStyleDef> table = {
         {QStringLiteral("Standard"), "txt", ""},
-        {QStringLiteral("Quil_Font"), "txt", "gbcbig.shx"},
+        {QStringLiteral("Quil_Font"), ShapeFonts::kShapeFontFile, ShapeFonts::kBigFontFile},
         {QStringLiteral("Quil_宋体"), "simsun.ttc", ""},
     };
     return table;
@@ -652,6 +683,26 @@ QString ArrowBlock(const CadValue& v)
 {
     const QString name = v.ToString().trimmed();
     return name == QLatin1String("\"\"") ? QString() : name;
+}
+
+// The layouts of a new drawing, with the handles dxflib gives them in its block records: model
+// space and two sheets of paper space. An extent of 1e20 is an empty sheet's.
+struct LayoutDef {
+    unsigned long handle, blockRecord;
+    const char* name;
+    int tab, plotFlags, plotType, standardScale;
+    XY limits;
+    double extent;
+};
+
+const std::vector<LayoutDef>& Layouts()
+{
+    static const std::vector<LayoutDef> table = {
+        {0x1E, 0x1B, "Layout1", 1, 688, 5, 16, {420, 297}, 1e20},
+        {0x26, 0x23, "Layout2", 2, 688, 5, 16, {12, 9}, 0},
+        {0x22, 0x1F, "Model", 0, 1712, 0, 0, {12, 9}, 0},
+    };
+    return table;
 }
 
 // ---- Dimensions ----
@@ -1044,8 +1095,7 @@ public:
         WriteTables();
         WriteBlocks();
         m_dw.Divert(m_objects);
-        m_dxf.writeObjects(m_dw);
-        m_dxf.writeObjectsEnd(m_dw);
+        WriteObjects();
         m_dw.dxfEOF();
         m_dw.Divert(m_header);
         WriteHeader();
@@ -1289,6 +1339,127 @@ private:
         m_dw.sectionEnd();
     }
 
+    // The objects of the drawing's dictionaries: groups, plot styles, multiline styles, plot
+    // settings, the layouts of model and paper space, and two drawing variables. Each names its
+    // owner, the dictionary that holds it, so that a CAD program's audit has nothing to repair.
+    // The handles are the ones dxflib's block records give for their layouts.
+    void WriteObjects()
+    {
+        enum : unsigned long {
+            kRoot = 0xC, kGroups = 0xD, kPlotStyles = 0xE, kNormalStyle = 0xF, kMlineStyles = 0x17,
+            kStandardMline = 0x18, kPlotSettings = 0x19, kLayouts = 0x1A,
+        };
+        const unsigned long variables = m_dw.Reserve(), hideText = m_dw.Reserve(), dimAssoc = m_dw.Reserve();
+        auto object = [&](const char* type, unsigned long handle, unsigned long owner, const char* subclass) {
+            m_dw.dxfString(0, type);
+            m_dw.dxfHex(5, static_cast<int>(handle));
+            m_dw.dxfHex(330, static_cast<int>(owner));
+            m_dw.dxfString(100, subclass);
+        };
+        using Entries = std::initializer_list<std::pair<const char*, unsigned long>>;
+        auto dictionary = [&](unsigned long handle, unsigned long owner, Entries entries) {
+            object("DICTIONARY", handle, owner, "AcDbDictionary");
+            m_dw.dxfInt(281, 1);
+            for (const auto& [name, item] : entries) {
+                m_dw.dxfString(3, name);
+                m_dw.dxfHex(350, static_cast<int>(item));
+            }
+        };
+
+        m_dw.sectionObjects();
+        dictionary(kRoot, 0,
+                   {{"ACAD_GROUP", kGroups},
+                    {"ACAD_LAYOUT", kLayouts},
+                    {"ACAD_MLINESTYLE", kMlineStyles},
+                    {"ACAD_PLOTSETTINGS", kPlotSettings},
+                    {"ACAD_PLOTSTYLENAME", kPlotStyles},
+                    {"AcDbVariableDictionary", variables}});
+        dictionary(kGroups, kRoot, {});
+        object("ACDBDICTIONARYWDFLT", kPlotStyles, kRoot, "AcDbDictionary");
+        m_dw.dxfInt(281, 1);
+        m_dw.dxfString(3, "Normal");
+        m_dw.dxfHex(350, kNormalStyle);
+        m_dw.dxfString(100, "AcDbDictionaryWithDefault");
+        m_dw.dxfHex(340, kNormalStyle);
+        m_dw.dxfString(0, "ACDBPLACEHOLDER");
+        m_dw.dxfHex(5, kNormalStyle);
+        m_dw.dxfHex(330, kPlotStyles);
+
+        dictionary(kMlineStyles, kRoot, {{"Standard", kStandardMline}});
+        object("MLINESTYLE", kStandardMline, kMlineStyles, "AcDbMlineStyle");
+        m_dw.dxfString(2, "STANDARD");
+        m_dw.dxfInt(70, 0);
+        m_dw.dxfString(3, "");
+        m_dw.dxfInt(62, 256);
+        m_dw.dxfReal(51, 90);
+        m_dw.dxfReal(52, 90);
+        m_dw.dxfInt(71, 2);
+        for (double offset : {0.5, -0.5}) {
+            m_dw.dxfReal(49, offset);
+            m_dw.dxfInt(62, 256);
+            m_dw.dxfString(6, "BYLAYER");
+        }
+        dictionary(kPlotSettings, kRoot, {});
+
+        const std::vector<LayoutDef>& layouts = Layouts();
+        object("DICTIONARY", kLayouts, kRoot, "AcDbDictionary");
+        m_dw.dxfInt(281, 1);
+        for (const LayoutDef& l : layouts) {
+            m_dw.dxfString(3, l.name);
+            m_dw.dxfHex(350, static_cast<int>(l.handle));
+        }
+        for (const LayoutDef& l : layouts)
+            WriteLayout(l, kLayouts);
+
+        dictionary(variables, kRoot, {{"DIMASSOC", dimAssoc}, {"HIDETEXT", hideText}});
+        for (auto [handle, value] : {std::pair{hideText, "2"}, {dimAssoc, "1"}}) {
+            object("DICTIONARYVAR", handle, variables, "DictionaryVariables");
+            m_dw.dxfInt(280, 0);
+            m_dw.dxfString(1, value);
+        }
+        m_dw.sectionEnd();
+    }
+
+    void WriteLayout(const LayoutDef& l, unsigned long owner)
+    {
+        m_dw.dxfString(0, "LAYOUT");
+        m_dw.dxfHex(5, static_cast<int>(l.handle));
+        m_dw.dxfHex(330, static_cast<int>(owner));
+        m_dw.dxfString(100, "AcDbPlotSettings");
+        m_dw.dxfString(1, "");
+        m_dw.dxfString(2, "none_device");
+        m_dw.dxfString(4, "");
+        m_dw.dxfString(6, "");
+        for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
+            m_dw.dxfReal(code, 0);
+        m_dw.dxfReal(142, 1);
+        m_dw.dxfReal(143, 1);
+        m_dw.dxfInt(70, l.plotFlags);
+        m_dw.dxfInt(72, 0);
+        m_dw.dxfInt(73, 0);
+        m_dw.dxfInt(74, l.plotType);
+        m_dw.dxfString(7, "");
+        m_dw.dxfInt(75, l.standardScale);
+        m_dw.dxfReal(147, 1);
+        m_dw.dxfReal(148, 0);
+        m_dw.dxfReal(149, 0);
+        m_dw.dxfString(100, "AcDbLayout");
+        m_dw.dxfString(1, l.name);
+        m_dw.dxfInt(70, 1);
+        m_dw.dxfInt(71, l.tab);
+        m_dw.coord(10, 0, 0);
+        m_dw.coord(11, l.limits.x, l.limits.y);
+        m_dw.coord(12, 0, 0, 0);
+        m_dw.coord(14, l.extent, l.extent, l.extent);
+        m_dw.coord(15, -l.extent, -l.extent, -l.extent);
+        m_dw.dxfReal(146, 0);
+        m_dw.coord(13, 0, 0, 0);
+        m_dw.coord(16, 1, 0, 0);
+        m_dw.coord(17, 0, 1, 0);
+        m_dw.dxfInt(76, 0);
+        m_dw.dxfHex(330, static_cast<int>(l.blockRecord));
+    }
+
     void WriteHeader()
     {
         m_dw.sectionHeader();
@@ -1297,6 +1468,11 @@ private:
         m_dw.dxfString(1, "AC1015");
         var("$DWGCODEPAGE");
         m_dw.dxfString(3, "ANSI_936");
+        // Millimetres, metric: how the sheets are drawn.
+        var("$INSUNITS");
+        m_dw.dxfInt(70, 4);
+        var("$MEASUREMENT");
+        m_dw.dxfInt(70, 1);
         // Past every handle in the file, so a CAD program adding objects never reuses one.
         var("$HANDSEED");
         m_dw.dxfHex(5, static_cast<int>(m_dw.getNextHandle()));

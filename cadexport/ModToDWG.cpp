@@ -2,6 +2,7 @@
 
 #include "DxfBackend.h"
 #include "Notify.h"
+#include "ShapeFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,15 @@ const std::map<int32_t, int16_t>& ColourTable()
     return table;
 }
 
+// Where the drawing was saved, or why it was not.
+SavedDrawing Outcome(const QString& path, const QString& error)
+{
+    SavedDrawing saved;
+    saved.path = path;
+    saved.error = error;
+    return saved;
+}
+
 } // namespace
 
 CadObjectPtr AcadApplication() { return State().application; }
@@ -56,8 +66,8 @@ bool OpenAcadSession(const DimVariables& dim)
         return false;
     }
     const CadObjectPtr app = c.application;
-    // The shape fonts and the template are the CAD program's own data; this session's documents
-    // carry what they held, so nothing is written to disk here.
+    // The template is the CAD program's own data, which this session's documents carry; the fonts
+    // are written beside the drawing when it is saved, where a CAD program looks for them.
     Step([&] { app->Put("Visible", true); });
     Step([&] { app->Put("WindowState", int32_t(3)); });
     Step([&] {
@@ -97,22 +107,24 @@ SavedDrawing SaveAcadDocument()
 {
     const CadObjectPtr doc = AcadDocument();
     if (!doc)
-        return {QString(), QStringLiteral("没有打开的图形")};
+        return Outcome(QString(), QStringLiteral("没有打开的图形"));
     if (TempFolder().isEmpty())
-        return {QString(), QStringLiteral("没有可用的临时文件夹")};
+        return Outcome(QString(), QStringLiteral("没有可用的临时文件夹"));
     // The name is taken by creating the file, so two exports never share one.
     QTemporaryFile reserved(TempFolder() + QStringLiteral("Velmora-XXXXXX.dxf"));
     reserved.setAutoRemove(false);
     if (!reserved.open())
-        return {TempFolder(), reserved.errorString()};
+        return Outcome(TempFolder(), reserved.errorString());
     const QString path = QDir::toNativeSeparators(reserved.fileName());
     reserved.close();
     QString error;
     if (!DxfBackend::Save(*doc, path, &error)) {
         QFile::remove(path);
-        return {path, error.isEmpty() ? QStringLiteral("写入失败") : error};
+        return Outcome(path, error.isEmpty() ? QStringLiteral("写入失败") : error);
     }
-    return {path, QString()};
+    SavedDrawing saved = Outcome(path, QString());
+    saved.fontError = ShapeFonts::WriteBeside(path);
+    return saved;
 }
 
 void ReleaseAcadSession()
@@ -136,7 +148,7 @@ std::optional<SavedDrawing> ExportDrawing(const DimVariables& dim, const std::fu
     Step([&] { app->Put("Visible", true); });
     Step([&] { app->Put("WindowState", int32_t(3)); });
     Step([&] { app->Call("ZoomExtents"); });
-    SavedDrawing saved{QString(), QStringLiteral("写入失败")};
+    SavedDrawing saved = Outcome(QString(), QStringLiteral("写入失败"));
     Step([&] { saved = SaveAcadDocument(); });
     ReleaseAcadSession();
     return saved;
