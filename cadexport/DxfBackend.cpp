@@ -1468,11 +1468,16 @@ private:
         m_dw.dxfString(1, "AC1015");
         var("$DWGCODEPAGE");
         m_dw.dxfString(3, "ANSI_936");
-        // Millimetres, metric: how the sheets are drawn.
+        // Millimetres, metric, on A3 landscape sheets: how the drawings are made. A CAD program
+        // prints on the paper the paper limits give.
         var("$INSUNITS");
         m_dw.dxfInt(70, 4);
         var("$MEASUREMENT");
         m_dw.dxfInt(70, 1);
+        var("$PLIMMIN");
+        m_dw.coord(10, 0, 0);
+        var("$PLIMMAX");
+        m_dw.coord(10, 420, 297);
         // Past every handle in the file, so a CAD program adding objects never reuses one.
         var("$HANDSEED");
         m_dw.dxfHex(5, static_cast<int>(m_dw.getNextHandle()));
