@@ -248,17 +248,17 @@ public:
     // Layer, colour (an index, or a true colour as 0xRRGGBB) and line type of an entity.
     DL_Attributes Attributes(const CadObject& e)
     {
-        QString layer = e.Property("Layer").ToString();
+        QString layer = e.Property(QStringLiteral("Layer")).ToString();
         if (layer.isEmpty())
             layer = QStringLiteral("0");
         int colour = 256, trueColour = -1;
-        if (const CadObjectPtr tc = e.Property("TrueColor").ToObject()) {
-            trueColour = (tc->Property("Red").ToLong() & 0xFF) << 16 | (tc->Property("Green").ToLong() & 0xFF) << 8 |
-                         (tc->Property("Blue").ToLong() & 0xFF);
-        } else if (e.HasProperty("Color")) {
-            colour = e.Property("Color").ToLong();
+        if (const CadObjectPtr tc = e.Property(QStringLiteral("TrueColor")).ToObject()) {
+            trueColour = (tc->Property(QStringLiteral("Red")).ToLong() & 0xFF) << 16 | (tc->Property(QStringLiteral("Green")).ToLong() & 0xFF) << 8 |
+                         (tc->Property(QStringLiteral("Blue")).ToLong() & 0xFF);
+        } else if (e.HasProperty(QStringLiteral("Color"))) {
+            colour = e.Property(QStringLiteral("Color")).ToLong();
         }
-        QString linetype = e.Property("Linetype").ToString();
+        QString linetype = e.Property(QStringLiteral("Linetype")).ToString();
         if (linetype.isEmpty())
             linetype = QStringLiteral("BYLAYER");
         return DL_Attributes(Name(layer), colour, trueColour, -1, Name(linetype));
@@ -328,7 +328,7 @@ void WriteLine(Drawing& d, const CadObject& e)
 void WriteCircle(Drawing& d, const CadObject& e)
 {
     double c[3];
-    const double r = e.Property("Radius").ToDouble();
+    const double r = e.Property(QStringLiteral("Radius")).ToDouble();
     if (!Drawing::Point(e, "Center", c) || !std::isfinite(r) || r <= 0)
         return;
     d.dxf.writeCircle(d.dw, DL_CircleData(c[0], c[1], c[2], r), d.Attributes(e));
@@ -339,8 +339,8 @@ void WriteCircle(Drawing& d, const CadObject& e)
 void WriteArc(Drawing& d, const CadObject& e)
 {
     double c[3];
-    const double r = e.Property("Radius").ToDouble();
-    const double a1 = e.Property("StartAngle").ToDouble(), a2 = e.Property("EndAngle").ToDouble();
+    const double r = e.Property(QStringLiteral("Radius")).ToDouble();
+    const double a1 = e.Property(QStringLiteral("StartAngle")).ToDouble(), a2 = e.Property(QStringLiteral("EndAngle")).ToDouble();
     if (!Drawing::Point(e, "Center", c) || !AllFinite({r, a1, a2}) || r <= 0)
         return;
     const double start = Degrees(a1), end = Degrees(a2);
@@ -359,8 +359,8 @@ struct LightPolyline {
     double width = 0;
 
     explicit LightPolyline(const CadObject& e)
-        : xy(e.Property("Coordinates").ToDoubles()), closed(e.Property("Closed").ToBool()),
-          continuousPattern(e.Property("LinetypeGeneration").ToBool()), width(e.Property("ConstantWidth").ToDouble())
+        : xy(e.Property(QStringLiteral("Coordinates")).ToDoubles()), closed(e.Property(QStringLiteral("Closed")).ToBool()),
+          continuousPattern(e.Property(QStringLiteral("LinetypeGeneration")).ToBool()), width(e.Property(QStringLiteral("ConstantWidth")).ToDouble())
     {
         bulges.assign(xy.size() / 2, 0);
         for (const CadObject::MethodCall& call : e.MethodCalls()) {
@@ -424,7 +424,7 @@ void WriteLightPolyline(Drawing& d, const CadObject& e)
 // A 3D polyline: the old-style POLYLINE with its VERTEX records and SEQEND.
 void WritePolyline3D(Drawing& d, const CadObject& e)
 {
-    const std::vector<double> xyz = e.Property("Coordinates").ToDoubles();
+    const std::vector<double> xyz = e.Property(QStringLiteral("Coordinates")).ToDoubles();
     if (xyz.size() < 6 || xyz.size() % 3 != 0 || !AllFinite(xyz))
         return;
     const DL_Attributes attributes = d.Attributes(e);
@@ -437,7 +437,7 @@ void WritePolyline3D(Drawing& d, const CadObject& e)
     d.dw.dxfString(100, "AcDb3dPolyline");
     d.dw.dxfInt(66, 1);
     d.dw.coord(10, 0, 0, 0);
-    d.dw.dxfInt(70, 8 | (e.Property("Closed").ToBool() ? 1 : 0));
+    d.dw.dxfInt(70, 8 | (e.Property(QStringLiteral("Closed")).ToBool() ? 1 : 0));
     for (size_t i = 0; i < xyz.size(); i += 3) {
         head("VERTEX");
         d.dw.dxfString(100, "AcDbVertex");
@@ -464,7 +464,7 @@ void WriteHatch(Drawing& d, const CadObject& e)
     }
     if (loops.empty())
         return;
-    const std::string pattern = e.Property("PatternName").ToString().toUpper().toStdString();
+    const std::string pattern = e.Property(QStringLiteral("PatternName")).ToString().toUpper().toStdString();
     const bool solid = pattern == "SOLID";
     const DL_HatchData data(static_cast<int>(loops.size()), solid, 1, 0, pattern);
     const DL_Attributes attributes = d.Attributes(e);
@@ -513,11 +513,11 @@ void WriteText(Drawing& d, const CadObject& e)
     double ip[3], ap[3];
     if (!Drawing::Point(e, "InsertionPoint", ip))
         return;
-    const auto [h, v] = TextJustification(e.Property("Alignment").ToLong());
+    const auto [h, v] = TextJustification(e.Property(QStringLiteral("Alignment")).ToLong());
     const bool aligned = (h != 0 || v != 0) && Drawing::Point(e, "TextAlignmentPoint", ap);
     if (!aligned)
         std::copy(ip, ip + 3, ap);
-    double angle = e.Property("Rotation").ToDouble();
+    double angle = e.Property(QStringLiteral("Rotation")).ToDouble();
     for (const CadObject::MethodCall& call : e.MethodCalls()) {
         if (call.method.compare(QLatin1String("Rotate"), Qt::CaseInsensitive) != 0 || call.args.size() < 2)
             continue;
@@ -527,16 +527,16 @@ void WriteText(Drawing& d, const CadObject& e)
         RotateAbout(ap, base, a);
         angle += a;
     }
-    const double height = e.Property("Height").ToDouble();
-    const double width = e.HasProperty("ScaleFactor") ? e.Property("ScaleFactor").ToDouble() : 1.0;
+    const double height = e.Property(QStringLiteral("Height")).ToDouble();
+    const double width = e.HasProperty(QStringLiteral("ScaleFactor")) ? e.Property(QStringLiteral("ScaleFactor")).ToDouble() : 1.0;
     if (!AllFinite({angle, height, width, ip[0], ip[1], ap[0], ap[1]}))
         return;
-    QString style = e.Property("StyleName").ToString();
+    QString style = e.Property(QStringLiteral("StyleName")).ToString();
     if (style.isEmpty())
         style = QStringLiteral("Standard");
     d.dxf.writeText(d.dw,
                     DL_TextData(ip[0], ip[1], ip[2], ap[0], ap[1], ap[2], height, width, 0, h, v,
-                                d.Text(e.Property("TextString").ToString()), d.Name(style), angle),
+                                d.Text(e.Property(QStringLiteral("TextString")).ToString()), d.Name(style), angle),
                     d.Attributes(e));
     d.extent.Include(aligned ? ap : ip);
 }
@@ -782,18 +782,18 @@ struct DimOverrides {
 DimOverrides Overrides(const Drawing& d, const CadObject& e)
 {
     DimOverrides o;
-    if (e.HasProperty("ScaleFactor") && std::isfinite(e.Property("ScaleFactor").ToDouble()) &&
-        e.Property("ScaleFactor").ToDouble() > 0)
-        o.scale = e.Property("ScaleFactor").ToDouble();
-    o.gap = e.HasProperty("TextGap") ? e.Property("TextGap").ToDouble() : d.dim.gap;
-    o.above = e.HasProperty("VerticalTextPosition") && e.Property("VerticalTextPosition").ToLong() == 1;
+    if (e.HasProperty(QStringLiteral("ScaleFactor")) && std::isfinite(e.Property(QStringLiteral("ScaleFactor")).ToDouble()) &&
+        e.Property(QStringLiteral("ScaleFactor")).ToDouble() > 0)
+        o.scale = e.Property(QStringLiteral("ScaleFactor")).ToDouble();
+    o.gap = e.HasProperty(QStringLiteral("TextGap")) ? e.Property(QStringLiteral("TextGap")).ToDouble() : d.dim.gap;
+    o.above = e.HasProperty(QStringLiteral("VerticalTextPosition")) && e.Property(QStringLiteral("VerticalTextPosition")).ToLong() == 1;
     return o;
 }
 
 // The text a dimension shows: its override, or the measurement.
 QString ShownText(const CadObject& e, const QString& measured)
 {
-    const QString text = e.Property("TextOverride").ToString();
+    const QString text = e.Property(QStringLiteral("TextOverride")).ToString();
     return text.isEmpty() ? measured : text;
 }
 
@@ -824,7 +824,7 @@ void WriteStyleOverrides(Drawing& d, const CadObject& e)
             reals.push_back({o.code, v.ToDouble()});
     }
     // No centre mark (the centre type "none").
-    if (e.HasProperty("CenterType") && e.Property("CenterType").ToLong() == 2)
+    if (e.HasProperty(QStringLiteral("CenterType")) && e.Property(QStringLiteral("CenterType")).ToLong() == 2)
         reals.push_back({141, 0});
     if (reals.empty() && wholes.empty())
         return;
@@ -871,7 +871,7 @@ void WriteDimension(Drawing& d, const CadObject& e, const DimensionRecord& r, Di
     d.dw.coord(10, r.definition.x, r.definition.y);
     d.dw.coord(11, r.textMiddle.x, r.textMiddle.y);
     d.dw.dxfInt(70, r.type | 32); // the block belongs to this dimension alone
-    const QString text = e.Property("TextOverride").ToString();
+    const QString text = e.Property(QStringLiteral("TextOverride")).ToString();
     if (!text.isEmpty())
         d.dw.dxfString(1, d.Text(text));
     d.dw.dxfString(3, kDimStyleName);
@@ -985,7 +985,7 @@ void WriteDimDiametric(Drawing& d, const CadObject& e)
     }
     look.labels.push_back({ShownText(e, "%%c" + LengthText(2 * radius)), t, s.textHeight * o.scale, angle,
                            s.textColour});
-    const double leader = e.HasProperty("LeaderLength") ? e.Property("LeaderLength").ToDouble() : 0;
+    const double leader = e.HasProperty(QStringLiteral("LeaderLength")) ? e.Property(QStringLiteral("LeaderLength")).ToDouble() : 0;
     WriteDimension(d, e, {3, "AcDbDiametricDimension", p2, t, 2 * radius, {{15, p1}}, leader}, std::move(look));
 }
 
@@ -1000,12 +1000,12 @@ void WriteBlockReference(Drawing& d, const CadObject& e)
         const double v = e.Property(QLatin1String(name)).ToDouble();
         return std::isfinite(v) ? v : 1.0;
     };
-    const double rotation = e.Property("Rotation").ToDouble();
+    const double rotation = e.Property(QStringLiteral("Rotation")).ToDouble();
     d.dw.entity("INSERT");
     d.dw.dxfString(100, "AcDbEntity");
     d.dw.entityAttributes(d.Attributes(e));
     d.dw.dxfString(100, "AcDbBlockReference");
-    d.dw.dxfString(2, d.Name(e.Property("Name").ToString()));
+    d.dw.dxfString(2, d.Name(e.Property(QStringLiteral("Name")).ToString()));
     d.dw.coord(10, p[0], p[1], p[2]);
     d.dw.dxfReal(41, scale("XScaleFactor"));
     d.dw.dxfReal(42, scale("YScaleFactor"));
@@ -1048,8 +1048,8 @@ void WriteLook(Drawing& d, const DimLook& look)
 // style a new drawing starts with.
 DimSettings DimSettingsOf(CadObject& document)
 {
-    const CadObjectPtr style = document.Child("ActiveDimStyle");
-    const CadObjectPtr vars = document.Child("Variables");
+    const CadObjectPtr style = document.Child(QStringLiteral("ActiveDimStyle"));
+    const CadObjectPtr vars = document.Child(QStringLiteral("Variables"));
     auto value = [&](const char* name) -> CadValue {
         if (style && style->HasProperty(name))
             return style->Property(name);
@@ -1086,7 +1086,7 @@ public:
     {
         // The entities go first, so that the header can carry their extent and the view can show
         // them; handles stay unique whatever the order of the parts.
-        if (CadObjectPtr ms = m_doc.Child("ModelSpace"))
+        if (CadObjectPtr ms = m_doc.Child(QStringLiteral("ModelSpace")))
             m_entities.reserve(ms->Items().size() * 300); // about what a line takes
         m_d.dim = DimSettingsOf(m_doc);
         m_dw.Divert(m_entities);
@@ -1108,14 +1108,14 @@ private:
         QStringList names;
         if (CadObjectPtr c = m_doc.Child(QLatin1String(collection)))
             for (const CadObjectPtr& item : c->Items())
-                names << item->Property("Name").ToString();
+                names << item->Property(QStringLiteral("Name")).ToString();
         return names;
     }
 
     void WriteEntities()
     {
         m_dw.sectionEntities();
-        if (CadObjectPtr ms = m_doc.Child("ModelSpace")) {
+        if (CadObjectPtr ms = m_doc.Child(QStringLiteral("ModelSpace"))) {
             const auto& writers = EntityWriters();
             for (const CadObjectPtr& e : ms->Items()) {
                 auto it = writers.find(e->Kind());
@@ -1129,7 +1129,7 @@ private:
     void WriteTables()
     {
         // Blocks the dimension style refers to get their handles now; their records come later.
-        const CadObjectPtr style = m_doc.Child("ActiveDimStyle");
+        const CadObjectPtr style = m_doc.Child(QStringLiteral("ActiveDimStyle"));
         const QStringList blocks = Names("Blocks");
         for (const BlockDef& b : Blocks()) {
             const QString name = QLatin1String(b.name);
@@ -1488,7 +1488,7 @@ private:
         m_dw.coord(10, e.max[0], e.max[1], e.max[2]);
         var("$DIMSTYLE");
         m_dw.dxfString(2, kDimStyleName);
-        const CadObjectPtr vars = m_doc.Child("Variables");
+        const CadObjectPtr vars = m_doc.Child(QStringLiteral("Variables"));
         for (const DimVariable& v : DimVariables()) {
             if (!vars || !vars->HasProperty(v.name))
                 continue;
