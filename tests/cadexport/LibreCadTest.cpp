@@ -1,8 +1,8 @@
 // An exported sheet opened by another CAD program: LibreCAD (Debian's librecad) prints it to PDF
 // with its dxf2pdf command, Poppler's tools measure the page and rasterise it.
-#include "BarSchedule.h"
-#include "MarkSheet.h"
+#include "DesignSupport.h"
 #include "ModToDWG.h"
+#include "glDimStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,18 +45,24 @@ bool InkNear(const QImage& img, int x, int y, int reach)
 
 } // namespace
 
-// The largest sheet the program draws so far, the A3 reinforcement sheet holding a bar schedule
-// and every kind of mark, printed 1:1 on an A3 landscape page: the frame and the title strip show.
-TEST(LibreCad, PrintsTheExportedSheetOnAnA3Page)
+// The default sheet of the largest drawing the program has (the design whose default drawing holds
+// the most entities), printed 1:1 on an A3 landscape page: the frame and its title strip show.
+TEST(LibreCad, PrintsTheLargestDefaultSheetOnAnA3Page)
 {
-    glBlockPtr sheet = ScheduleSheet(BarSchedule());
-    sheet->AddBlock(MakeMarkSheet());
+    glBlockPtr sheet;
+    for (int32_t code : BuiltCodes()) {
+        glBlockPtr drawing = MakeDesign(code).Drawing();
+        if (!sheet || drawing->Count() > sheet->Count())
+            sheet = drawing;
+    }
+    ASSERT_TRUE(sheet);
 
     QTemporaryDir dir;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", dir.path().toLocal8Bit());
     ModToDWG::UseSession(CadSession::Create());
-    const std::optional<ModToDWG::SavedDrawing> saved = ModToDWG::ExportDrawing({}, [&] { sheet->ToDWG(); });
+    const std::optional<ModToDWG::SavedDrawing> saved =
+        ModToDWG::ExportDrawing(glDimStyle::CadVariables(), [&] { sheet->ToDWG(); });
     qputenv("TMPDIR", oldTmp);
     ASSERT_TRUE(saved && saved->ok() && saved->fontError.isEmpty());
 
@@ -117,6 +123,6 @@ TEST(LibreCad, PrintsTheExportedSheetOnAnA3Page)
     };
     for (double x : {197.5, 241.5, 274.5, 307.5, 340.5, 373.5})
         EXPECT_GT(inkIn(x - 4, 12, x + 4, 20), 20) << "title strip cell at " << x;
-    // Between the top of the drawing and the inner border nothing is drawn.
-    EXPECT_EQ(inkIn(40, 276, 400, 284), 0);
+    // And the drawing's views inside the frame.
+    EXPECT_GT(inkIn(35, 25, 405, 282), 20000);
 }
