@@ -253,7 +253,8 @@ public:
             layer = QStringLiteral("0");
         int colour = 256, trueColour = -1;
         if (const CadObjectPtr tc = e.Property(QStringLiteral("TrueColor")).ToObject()) {
-            trueColour = (tc->Property(QStringLiteral("Red")).ToLong() & 0xFF) << 16 | (tc->Property(QStringLiteral("Green")).ToLong() & 0xFF) << 8 |
+            trueColour = (tc->Property(QStringLiteral("Red")).ToLong() & 0xFF) << 16 |
+                         (tc->Property(QStringLiteral("Green")).ToLong() & 0xFF) << 8 |
                          (tc->Property(QStringLiteral("Blue")).ToLong() & 0xFF);
         } else if (e.HasProperty(QStringLiteral("Color"))) {
             colour = e.Property(QStringLiteral("Color")).ToLong();
@@ -340,7 +341,8 @@ void WriteArc(Drawing& d, const CadObject& e)
 {
     double c[3];
     const double r = e.Property(QStringLiteral("Radius")).ToDouble();
-    const double a1 = e.Property(QStringLiteral("StartAngle")).ToDouble(), a2 = e.Property(QStringLiteral("EndAngle")).ToDouble();
+    const double a1 = e.Property(QStringLiteral("StartAngle")).ToDouble();
+    const double a2 = e.Property(QStringLiteral("EndAngle")).ToDouble();
     if (!Drawing::Point(e, "Center", c) || !AllFinite({r, a1, a2}) || r <= 0)
         return;
     const double start = Degrees(a1), end = Degrees(a2);
@@ -359,8 +361,10 @@ struct LightPolyline {
     double width = 0;
 
     explicit LightPolyline(const CadObject& e)
-        : xy(e.Property(QStringLiteral("Coordinates")).ToDoubles()), closed(e.Property(QStringLiteral("Closed")).ToBool()),
-          continuousPattern(e.Property(QStringLiteral("LinetypeGeneration")).ToBool()), width(e.Property(QStringLiteral("ConstantWidth")).ToDouble())
+        : xy(e.Property(QStringLiteral("Coordinates")).ToDoubles()),
+          closed(e.Property(QStringLiteral("Closed")).ToBool()),
+          continuousPattern(e.Property(QStringLiteral("LinetypeGeneration")).ToBool()),
+          width(e.Property(QStringLiteral("ConstantWidth")).ToDouble())
     {
         bulges.assign(xy.size() / 2, 0);
         for (const CadObject::MethodCall& call : e.MethodCalls()) {
@@ -528,7 +532,8 @@ void WriteText(Drawing& d, const CadObject& e)
         angle += a;
     }
     const double height = e.Property(QStringLiteral("Height")).ToDouble();
-    const double width = e.HasProperty(QStringLiteral("ScaleFactor")) ? e.Property(QStringLiteral("ScaleFactor")).ToDouble() : 1.0;
+    const double width =
+        e.HasProperty(QStringLiteral("ScaleFactor")) ? e.Property(QStringLiteral("ScaleFactor")).ToDouble() : 1.0;
     if (!AllFinite({angle, height, width, ip[0], ip[1], ap[0], ap[1]}))
         return;
     QString style = e.Property(QStringLiteral("StyleName")).ToString();
@@ -782,11 +787,13 @@ struct DimOverrides {
 DimOverrides Overrides(const Drawing& d, const CadObject& e)
 {
     DimOverrides o;
-    if (e.HasProperty(QStringLiteral("ScaleFactor")) && std::isfinite(e.Property(QStringLiteral("ScaleFactor")).ToDouble()) &&
+    if (e.HasProperty(QStringLiteral("ScaleFactor")) &&
+        std::isfinite(e.Property(QStringLiteral("ScaleFactor")).ToDouble()) &&
         e.Property(QStringLiteral("ScaleFactor")).ToDouble() > 0)
         o.scale = e.Property(QStringLiteral("ScaleFactor")).ToDouble();
     o.gap = e.HasProperty(QStringLiteral("TextGap")) ? e.Property(QStringLiteral("TextGap")).ToDouble() : d.dim.gap;
-    o.above = e.HasProperty(QStringLiteral("VerticalTextPosition")) && e.Property(QStringLiteral("VerticalTextPosition")).ToLong() == 1;
+    o.above = e.HasProperty(QStringLiteral("VerticalTextPosition")) &&
+              e.Property(QStringLiteral("VerticalTextPosition")).ToLong() == 1;
     return o;
 }
 
@@ -985,7 +992,8 @@ void WriteDimDiametric(Drawing& d, const CadObject& e)
     }
     look.labels.push_back({ShownText(e, "%%c" + LengthText(2 * radius)), t, s.textHeight * o.scale, angle,
                            s.textColour});
-    const double leader = e.HasProperty(QStringLiteral("LeaderLength")) ? e.Property(QStringLiteral("LeaderLength")).ToDouble() : 0;
+    const double leader =
+        e.HasProperty(QStringLiteral("LeaderLength")) ? e.Property(QStringLiteral("LeaderLength")).ToDouble() : 0;
     WriteDimension(d, e, {3, "AcDbDiametricDimension", p2, t, 2 * radius, {{15, p1}}, leader}, std::move(look));
 }
 

@@ -175,7 +175,9 @@ TEST(ShapeFonts, GlyphsDrawTheStrokesOfTheView)
     single.insert(single.end(), {256, 257, 258}); // the degree, plus-minus and diameter signs of %%d, %%p, %%c
     EXPECT_EQ(twoByte.size(), 5u); // the degree sign is a double-byte character of the code page
 
-    for (const auto& [file, codes] : {std::pair{ShapeFonts::kShapeFontFile, single}, {ShapeFonts::kBigFontFile, twoByte}}) {
+    const std::pair<const char*, std::vector<int>> fonts[] = {{ShapeFonts::kShapeFontFile, single},
+                                                              {ShapeFonts::kBigFontFile, twoByte}};
+    for (const auto& [file, codes] : fonts) {
         const ReadFont font(QLatin1String(file), codes);
         for (int code : codes) {
             const std::vector<Polyline> view = StrokeFontGlyph(code, font.above);
