@@ -26,15 +26,21 @@ for p in "${packages[@]}"; do
   grep -qx -- "$p" <<<"$installed" || missing+=("$p")
 done
 
+# A new machine may have no package lists yet: fetch them once, before the first install.
+updated=
+apt_install() {
+  echo "Installing: $*"
+  [ -n "$updated" ] || { "${sudo_cmd[@]}" apt-get update -qq; updated=1; }
+  "${sudo_cmd[@]}" apt-get install -y -qq "$@"
+}
+
 if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  apt_install "${missing[@]}"
 fi
 
 # Debian's nodejs comes without npm; a node that brings its own needs no second one.
 if ! command -v npm >/dev/null; then
-  "${sudo_cmd[@]}" apt-get install -y -qq npm
+  apt_install npm
 fi
 
 # The readers the tests run on the CAD font files (versions fixed by the lock file).

@@ -66,11 +66,12 @@ TEST(LibreCad, PrintsTheLargestDefaultSheetOnAnA3Page)
     qputenv("TMPDIR", oldTmp);
     ASSERT_TRUE(saved && saved->ok() && saved->fontError.isEmpty());
 
-    // LibreCAD is a window program: Qt's offscreen platform spares it a display. It prints on the
-    // paper the drawing's header gives (its own paper option takes no size), 1:1, centred, into
-    // a PDF of the drawing's name in the target folder.
+    // LibreCAD is a window program: it runs on the virtual display the tests run under. It prints
+    // on the paper the drawing's header gives (its own paper option takes no size), 1:1, centred,
+    // into a PDF of the drawing's name in the target folder.
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "LibreCAD needs a display: run under xvfb-run";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("HOME"), dir.path()); // its settings stay in the test's folder
     const QString out = dir.filePath("pdf");
     RunTool(QStringLiteral("librecad"),
