@@ -45,13 +45,18 @@ bool InkNear(const QImage& img, int x, int y, int reach)
 
 } // namespace
 
-// The default sheet of the largest drawing the program has (the design whose default drawing holds
-// the most entities), printed 1:1 on an A3 landscape page: the frame and its title strip show.
+// The default sheet of the largest drawing the program has (the design whose one-sheet default
+// drawing holds the most entities), printed 1:1 on an A3 landscape page: the frame and its title
+// strip show.
 TEST(LibreCad, PrintsTheLargestDefaultSheetOnAnA3Page)
 {
     glBlockPtr sheet;
     for (int32_t code : BuiltCodes()) {
         glBlockPtr drawing = MakeDesign(code).Drawing();
+        // A drawing of several sheets side by side prints one page each; one sheet is what we print.
+        const Scope s = drawing->GetScope();
+        if (s[3] - s[0] > 421 || s[4] - s[1] > 298)
+            continue;
         if (!sheet || drawing->Count() > sheet->Count())
             sheet = drawing;
     }
