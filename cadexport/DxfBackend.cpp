@@ -2,6 +2,7 @@
 
 #include "Cp936.h"
 #include "Numbers.h"
+#include "ShapeFonts.h"
 
 #include <QHash>
 #include <QSaveFile>
@@ -67,10 +68,40 @@ public:
                 *p = static_cast<char>(*p - 'a' + 'A');
         Group(gc, std::string_view(buf, r.ptr - buf));
     }
-    void dxfString(int gc, const char* value) const override { Group(gc, value); }
-    void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+    void dxfString(int gc, const char* value) const override { String(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { String(gc, value); }
 
 private:
+    // Every string value of the file is written here, in code page 936. A reader takes a caret
+    // and the character after it as one control character ("^J" a line feed), and a line feed
+    // or carriage return as the end of the value, which would break the file's groups: so a caret
+    // becomes "^ " and a control character its caret form. The two bytes of a double-byte
+    // character go as they are, since the second may be the caret's byte.
+    void String(int gc, std::string_view value) const
+    {
+        std::string escaped;
+        size_t copied = 0; // value[0, copied) is in `escaped`
+        for (size_t i = 0; i < value.size(); ++i) {
+            const auto c = static_cast<unsigned char>(value[i]);
+            if (c >= 0x81 && c <= 0xFE) {
+                ++i; // a lead byte: its second byte is part of the character
+                continue;
+            }
+            if (c >= 0x20 && c != '^')
+                continue;
+            escaped.append(value.substr(copied, i - copied));
+            escaped += '^';
+            escaped += c == '^' ? ' ' : static_cast<char>(c + 0x40);
+            copied = i + 1;
+        }
+        if (copied == 0) {
+            Group(gc, value);
+            return;
+        }
+        escaped.append(value.substr(std::min(copied, value.size())));
+        Group(gc, escaped);
+    }
+
     // The group code right-aligned in three columns, then the value, each on its own line.
     void Group(int gc, std::string_view value) const
     {
@@ -217,17 +248,18 @@ public:
     // Layer, colour (an index, or a true colour as 0xRRGGBB) and line type of an entity.
     DL_Attributes Attributes(const CadObject& e)
     {
-        QString layer = e.Property("Layer").ToString();
+        QString layer = e.Property(QStringLiteral("Layer")).ToString();
         if (layer.isEmpty())
             layer = QStringLiteral("0");
         int colour = 256, trueColour = -1;
-        if (const CadObjectPtr tc = e.Property("TrueColor").ToObject()) {
-            trueColour = (tc->Property("Red").ToLong() & 0xFF) << 16 | (tc->Property("Green").ToLong() & 0xFF) << 8 |
-                         (tc->Property("Blue").ToLong() & 0xFF);
-        } else if (e.HasProperty("Color")) {
-            colour = e.Property("Color").ToLong();
+        if (const CadObjectPtr tc = e.Property(QStringLiteral("TrueColor")).ToObject()) {
+            trueColour = (tc->Property(QStringLiteral("Red")).ToLong() & 0xFF) << 16 |
+                         (tc->Property(QStringLiteral("Green")).ToLong() & 0xFF) << 8 |
+                         (tc->Property(QStringLiteral("Blue")).ToLong() & 0xFF);
+        } else if (e.HasProperty(QStringLiteral("Color"))) {
+            colour = e.Property(QStringLiteral("Color")).ToLong();
         }
-        QString linetype = e.Property("Linetype").ToString();
+        QString linetype = e.Property(QStringLiteral("Linetype")).ToString();
         if (linetype.isEmpty())
             linetype = QStringLiteral("BYLAYER");
         return DL_Attributes(Name(layer), colour, trueColour, -1, Name(linetype));
@@ -297,7 +329,7 @@ void WriteLine(Drawing& d, const CadObject& e)
 void WriteCircle(Drawing& d, const CadObject& e)
 {
     double c[3];
-    const double r = e.Property("Radius").ToDouble();
+    const double r = e.Property(QStringLiteral("Radius")).ToDouble();
     if (!Drawing::Point(e, "Center", c) || !std::isfinite(r) || r <= 0)
         return;
     d.dxf.writeCircle(d.dw, DL_CircleData(c[0], c[1], c[2], r), d.Attributes(e));
@@ -308,8 +340,9 @@ void WriteCircle(Drawing& d, const CadObject& e)
 void WriteArc(Drawing& d, const CadObject& e)
 {
     double c[3];
-    const double r = e.Property("Radius").ToDouble();
-    const double a1 = e.Property("StartAngle").ToDouble(), a2 = e.Property("EndAngle").ToDouble();
+    const double r = e.Property(QStringLiteral("Radius")).ToDouble();
+    const double a1 = e.Property(QStringLiteral("StartAngle")).ToDouble();
+    const double a2 = e.Property(QStringLiteral("EndAngle")).ToDouble();
     if (!Drawing::Point(e, "Center", c) || !AllFinite({r, a1, a2}) || r <= 0)
         return;
     const double start = Degrees(a1), end = Degrees(a2);
@@ -328,8 +361,10 @@ struct LightPolyline {
     double width = 0;
 
     explicit LightPolyline(const CadObject& e)
-        : xy(e.Property("Coordinates").ToDoubles()), closed(e.Property("Closed").ToBool()),
-          continuousPattern(e.Property("LinetypeGeneration").ToBool()), width(e.Property("ConstantWidth").ToDouble())
+        : xy(e.Property(QStringLiteral("Coordinates")).ToDoubles()),
+          closed(e.Property(QStringLiteral("Closed")).ToBool()),
+          continuousPattern(e.Property(QStringLiteral("LinetypeGeneration")).ToBool()),
+          width(e.Property(QStringLiteral("ConstantWidth")).ToDouble())
     {
         bulges.assign(xy.size() / 2, 0);
         for (const CadObject::MethodCall& call : e.MethodCalls()) {
@@ -393,7 +428,7 @@ void WriteLightPolyline(Drawing& d, const CadObject& e)
 // A 3D polyline: the old-style POLYLINE with its VERTEX records and SEQEND.
 void WritePolyline3D(Drawing& d, const CadObject& e)
 {
-    const std::vector<double> xyz = e.Property("Coordinates").ToDoubles();
+    const std::vector<double> xyz = e.Property(QStringLiteral("Coordinates")).ToDoubles();
     if (xyz.size() < 6 || xyz.size() % 3 != 0 || !AllFinite(xyz))
         return;
     const DL_Attributes attributes = d.Attributes(e);
@@ -406,7 +441,7 @@ void WritePolyline3D(Drawing& d, const CadObject& e)
     d.dw.dxfString(100, "AcDb3dPolyline");
     d.dw.dxfInt(66, 1);
     d.dw.coord(10, 0, 0, 0);
-    d.dw.dxfInt(70, 8 | (e.Property("Closed").ToBool() ? 1 : 0));
+    d.dw.dxfInt(70, 8 | (e.Property(QStringLiteral("Closed")).ToBool() ? 1 : 0));
     for (size_t i = 0; i < xyz.size(); i += 3) {
         head("VERTEX");
         d.dw.dxfString(100, "AcDbVertex");
@@ -433,7 +468,7 @@ void WriteHatch(Drawing& d, const CadObject& e)
     }
     if (loops.empty())
         return;
-    const std::string pattern = e.Property("PatternName").ToString().toUpper().toStdString();
+    const std::string pattern = e.Property(QStringLiteral("PatternName")).ToString().toUpper().toStdString();
     const bool solid = pattern == "SOLID";
     const DL_HatchData data(static_cast<int>(loops.size()), solid, 1, 0, pattern);
     const DL_Attributes attributes = d.Attributes(e);
@@ -482,11 +517,11 @@ void WriteText(Drawing& d, const CadObject& e)
     double ip[3], ap[3];
     if (!Drawing::Point(e, "InsertionPoint", ip))
         return;
-    const auto [h, v] = TextJustification(e.Property("Alignment").ToLong());
+    const auto [h, v] = TextJustification(e.Property(QStringLiteral("Alignment")).ToLong());
     const bool aligned = (h != 0 || v != 0) && Drawing::Point(e, "TextAlignmentPoint", ap);
     if (!aligned)
         std::copy(ip, ip + 3, ap);
-    double angle = e.Property("Rotation").ToDouble();
+    double angle = e.Property(QStringLiteral("Rotation")).ToDouble();
     for (const CadObject::MethodCall& call : e.MethodCalls()) {
         if (call.method.compare(QLatin1String("Rotate"), Qt::CaseInsensitive) != 0 || call.args.size() < 2)
             continue;
@@ -496,16 +531,17 @@ void WriteText(Drawing& d, const CadObject& e)
         RotateAbout(ap, base, a);
         angle += a;
     }
-    const double height = e.Property("Height").ToDouble();
-    const double width = e.HasProperty("ScaleFactor") ? e.Property("ScaleFactor").ToDouble() : 1.0;
+    const double height = e.Property(QStringLiteral("Height")).ToDouble();
+    const double width =
+        e.HasProperty(QStringLiteral("ScaleFactor")) ? e.Property(QStringLiteral("ScaleFactor")).ToDouble() : 1.0;
     if (!AllFinite({angle, height, width, ip[0], ip[1], ap[0], ap[1]}))
         return;
-    QString style = e.Property("StyleName").ToString();
+    QString style = e.Property(QStringLiteral("StyleName")).ToString();
     if (style.isEmpty())
         style = QStringLiteral("Standard");
     d.dxf.writeText(d.dw,
                     DL_TextData(ip[0], ip[1], ip[2], ap[0], ap[1], ap[2], height, width, 0, h, v,
-                                d.Text(e.Property("TextString").ToString()), d.Name(style), angle),
+                                d.Text(e.Property(QStringLiteral("TextString")).ToString()), d.Name(style), angle),
                     d.Attributes(e));
     d.extent.Include(aligned ? ap : ip);
 }
@@ -563,13 +599,13 @@ struct TextStyleDef {
     const char* bigFont;
 };
 
-// The fonts that come with every CAD program stand for the program's own shape fonts, which are
-// not written anywhere: a Latin shape font with the GB2312 big font, and the TrueType 宋体.
+// "Quil_Font" draws with the program's own shape font and big font, which the export writes beside
+// the drawing, so that texts show the strokes of the view; "Quil_宋体" with the TrueType 宋体.
 const std::vector<TextStyleDef>& TextStyles()
 {
     static const std::vector<TextStyleDef> table = {
         {QStringLiteral("Standard"), "txt", ""},
-        {QStringLiteral("Quil_Font"), "txt", "gbcbig.shx"},
+        {QStringLiteral("Quil_Font"), ShapeFonts::kShapeFontFile, ShapeFonts::kBigFontFile},
         {QStringLiteral("Quil_宋体"), "simsun.ttc", ""},
     };
     return table;
@@ -654,6 +690,26 @@ QString ArrowBlock(const CadValue& v)
     return name == QLatin1String("\"\"") ? QString() : name;
 }
 
+// The layouts of a new drawing, with the handles dxflib gives them in its block records: model
+// space and two sheets of paper space. An extent of 1e20 is an empty sheet's.
+struct LayoutDef {
+    unsigned long handle, blockRecord;
+    const char* name;
+    int tab, plotFlags, plotType, standardScale;
+    XY limits;
+    double extent;
+};
+
+const std::vector<LayoutDef>& Layouts()
+{
+    static const std::vector<LayoutDef> table = {
+        {0x1E, 0x1B, "Layout1", 1, 688, 5, 16, {420, 297}, 1e20},
+        {0x26, 0x23, "Layout2", 2, 688, 5, 16, {12, 9}, 0},
+        {0x22, 0x1F, "Model", 0, 1712, 0, 0, {12, 9}, 0},
+    };
+    return table;
+}
+
 // ---- Dimensions ----
 //
 // A dimension is written as CAD programs keep one: the DIMENSION entity with its definition
@@ -731,18 +787,20 @@ struct DimOverrides {
 DimOverrides Overrides(const Drawing& d, const CadObject& e)
 {
     DimOverrides o;
-    if (e.HasProperty("ScaleFactor") && std::isfinite(e.Property("ScaleFactor").ToDouble()) &&
-        e.Property("ScaleFactor").ToDouble() > 0)
-        o.scale = e.Property("ScaleFactor").ToDouble();
-    o.gap = e.HasProperty("TextGap") ? e.Property("TextGap").ToDouble() : d.dim.gap;
-    o.above = e.HasProperty("VerticalTextPosition") && e.Property("VerticalTextPosition").ToLong() == 1;
+    if (e.HasProperty(QStringLiteral("ScaleFactor")) &&
+        std::isfinite(e.Property(QStringLiteral("ScaleFactor")).ToDouble()) &&
+        e.Property(QStringLiteral("ScaleFactor")).ToDouble() > 0)
+        o.scale = e.Property(QStringLiteral("ScaleFactor")).ToDouble();
+    o.gap = e.HasProperty(QStringLiteral("TextGap")) ? e.Property(QStringLiteral("TextGap")).ToDouble() : d.dim.gap;
+    o.above = e.HasProperty(QStringLiteral("VerticalTextPosition")) &&
+              e.Property(QStringLiteral("VerticalTextPosition")).ToLong() == 1;
     return o;
 }
 
 // The text a dimension shows: its override, or the measurement.
 QString ShownText(const CadObject& e, const QString& measured)
 {
-    const QString text = e.Property("TextOverride").ToString();
+    const QString text = e.Property(QStringLiteral("TextOverride")).ToString();
     return text.isEmpty() ? measured : text;
 }
 
@@ -773,7 +831,7 @@ void WriteStyleOverrides(Drawing& d, const CadObject& e)
             reals.push_back({o.code, v.ToDouble()});
     }
     // No centre mark (the centre type "none").
-    if (e.HasProperty("CenterType") && e.Property("CenterType").ToLong() == 2)
+    if (e.HasProperty(QStringLiteral("CenterType")) && e.Property(QStringLiteral("CenterType")).ToLong() == 2)
         reals.push_back({141, 0});
     if (reals.empty() && wholes.empty())
         return;
@@ -820,7 +878,7 @@ void WriteDimension(Drawing& d, const CadObject& e, const DimensionRecord& r, Di
     d.dw.coord(10, r.definition.x, r.definition.y);
     d.dw.coord(11, r.textMiddle.x, r.textMiddle.y);
     d.dw.dxfInt(70, r.type | 32); // the block belongs to this dimension alone
-    const QString text = e.Property("TextOverride").ToString();
+    const QString text = e.Property(QStringLiteral("TextOverride")).ToString();
     if (!text.isEmpty())
         d.dw.dxfString(1, d.Text(text));
     d.dw.dxfString(3, kDimStyleName);
@@ -934,7 +992,8 @@ void WriteDimDiametric(Drawing& d, const CadObject& e)
     }
     look.labels.push_back({ShownText(e, "%%c" + LengthText(2 * radius)), t, s.textHeight * o.scale, angle,
                            s.textColour});
-    const double leader = e.HasProperty("LeaderLength") ? e.Property("LeaderLength").ToDouble() : 0;
+    const double leader =
+        e.HasProperty(QStringLiteral("LeaderLength")) ? e.Property(QStringLiteral("LeaderLength")).ToDouble() : 0;
     WriteDimension(d, e, {3, "AcDbDiametricDimension", p2, t, 2 * radius, {{15, p1}}, leader}, std::move(look));
 }
 
@@ -949,12 +1008,12 @@ void WriteBlockReference(Drawing& d, const CadObject& e)
         const double v = e.Property(QLatin1String(name)).ToDouble();
         return std::isfinite(v) ? v : 1.0;
     };
-    const double rotation = e.Property("Rotation").ToDouble();
+    const double rotation = e.Property(QStringLiteral("Rotation")).ToDouble();
     d.dw.entity("INSERT");
     d.dw.dxfString(100, "AcDbEntity");
     d.dw.entityAttributes(d.Attributes(e));
     d.dw.dxfString(100, "AcDbBlockReference");
-    d.dw.dxfString(2, d.Name(e.Property("Name").ToString()));
+    d.dw.dxfString(2, d.Name(e.Property(QStringLiteral("Name")).ToString()));
     d.dw.coord(10, p[0], p[1], p[2]);
     d.dw.dxfReal(41, scale("XScaleFactor"));
     d.dw.dxfReal(42, scale("YScaleFactor"));
@@ -997,8 +1056,8 @@ void WriteLook(Drawing& d, const DimLook& look)
 // style a new drawing starts with.
 DimSettings DimSettingsOf(CadObject& document)
 {
-    const CadObjectPtr style = document.Child("ActiveDimStyle");
-    const CadObjectPtr vars = document.Child("Variables");
+    const CadObjectPtr style = document.Child(QStringLiteral("ActiveDimStyle"));
+    const CadObjectPtr vars = document.Child(QStringLiteral("Variables"));
     auto value = [&](const char* name) -> CadValue {
         if (style && style->HasProperty(name))
             return style->Property(name);
@@ -1035,7 +1094,7 @@ public:
     {
         // The entities go first, so that the header can carry their extent and the view can show
         // them; handles stay unique whatever the order of the parts.
-        if (CadObjectPtr ms = m_doc.Child("ModelSpace"))
+        if (CadObjectPtr ms = m_doc.Child(QStringLiteral("ModelSpace")))
             m_entities.reserve(ms->Items().size() * 300); // about what a line takes
         m_d.dim = DimSettingsOf(m_doc);
         m_dw.Divert(m_entities);
@@ -1044,8 +1103,7 @@ public:
         WriteTables();
         WriteBlocks();
         m_dw.Divert(m_objects);
-        m_dxf.writeObjects(m_dw);
-        m_dxf.writeObjectsEnd(m_dw);
+        WriteObjects();
         m_dw.dxfEOF();
         m_dw.Divert(m_header);
         WriteHeader();
@@ -1058,14 +1116,14 @@ private:
         QStringList names;
         if (CadObjectPtr c = m_doc.Child(QLatin1String(collection)))
             for (const CadObjectPtr& item : c->Items())
-                names << item->Property("Name").ToString();
+                names << item->Property(QStringLiteral("Name")).ToString();
         return names;
     }
 
     void WriteEntities()
     {
         m_dw.sectionEntities();
-        if (CadObjectPtr ms = m_doc.Child("ModelSpace")) {
+        if (CadObjectPtr ms = m_doc.Child(QStringLiteral("ModelSpace"))) {
             const auto& writers = EntityWriters();
             for (const CadObjectPtr& e : ms->Items()) {
                 auto it = writers.find(e->Kind());
@@ -1079,7 +1137,7 @@ private:
     void WriteTables()
     {
         // Blocks the dimension style refers to get their handles now; their records come later.
-        const CadObjectPtr style = m_doc.Child("ActiveDimStyle");
+        const CadObjectPtr style = m_doc.Child(QStringLiteral("ActiveDimStyle"));
         const QStringList blocks = Names("Blocks");
         for (const BlockDef& b : Blocks()) {
             const QString name = QLatin1String(b.name);
@@ -1289,6 +1347,127 @@ private:
         m_dw.sectionEnd();
     }
 
+    // The objects of the drawing's dictionaries: groups, plot styles, multiline styles, plot
+    // settings, the layouts of model and paper space, and two drawing variables. Each names its
+    // owner, the dictionary that holds it, so that a CAD program's audit has nothing to repair.
+    // The handles are the ones dxflib's block records give for their layouts.
+    void WriteObjects()
+    {
+        enum : unsigned long {
+            kRoot = 0xC, kGroups = 0xD, kPlotStyles = 0xE, kNormalStyle = 0xF, kMlineStyles = 0x17,
+            kStandardMline = 0x18, kPlotSettings = 0x19, kLayouts = 0x1A,
+        };
+        const unsigned long variables = m_dw.Reserve(), hideText = m_dw.Reserve(), dimAssoc = m_dw.Reserve();
+        auto object = [&](const char* type, unsigned long handle, unsigned long owner, const char* subclass) {
+            m_dw.dxfString(0, type);
+            m_dw.dxfHex(5, static_cast<int>(handle));
+            m_dw.dxfHex(330, static_cast<int>(owner));
+            m_dw.dxfString(100, subclass);
+        };
+        using Entries = std::initializer_list<std::pair<const char*, unsigned long>>;
+        auto dictionary = [&](unsigned long handle, unsigned long owner, Entries entries) {
+            object("DICTIONARY", handle, owner, "AcDbDictionary");
+            m_dw.dxfInt(281, 1);
+            for (const auto& [name, item] : entries) {
+                m_dw.dxfString(3, name);
+                m_dw.dxfHex(350, static_cast<int>(item));
+            }
+        };
+
+        m_dw.sectionObjects();
+        dictionary(kRoot, 0,
+                   {{"ACAD_GROUP", kGroups},
+                    {"ACAD_LAYOUT", kLayouts},
+                    {"ACAD_MLINESTYLE", kMlineStyles},
+                    {"ACAD_PLOTSETTINGS", kPlotSettings},
+                    {"ACAD_PLOTSTYLENAME", kPlotStyles},
+                    {"AcDbVariableDictionary", variables}});
+        dictionary(kGroups, kRoot, {});
+        object("ACDBDICTIONARYWDFLT", kPlotStyles, kRoot, "AcDbDictionary");
+        m_dw.dxfInt(281, 1);
+        m_dw.dxfString(3, "Normal");
+        m_dw.dxfHex(350, kNormalStyle);
+        m_dw.dxfString(100, "AcDbDictionaryWithDefault");
+        m_dw.dxfHex(340, kNormalStyle);
+        m_dw.dxfString(0, "ACDBPLACEHOLDER");
+        m_dw.dxfHex(5, kNormalStyle);
+        m_dw.dxfHex(330, kPlotStyles);
+
+        dictionary(kMlineStyles, kRoot, {{"Standard", kStandardMline}});
+        object("MLINESTYLE", kStandardMline, kMlineStyles, "AcDbMlineStyle");
+        m_dw.dxfString(2, "STANDARD");
+        m_dw.dxfInt(70, 0);
+        m_dw.dxfString(3, "");
+        m_dw.dxfInt(62, 256);
+        m_dw.dxfReal(51, 90);
+        m_dw.dxfReal(52, 90);
+        m_dw.dxfInt(71, 2);
+        for (double offset : {0.5, -0.5}) {
+            m_dw.dxfReal(49, offset);
+            m_dw.dxfInt(62, 256);
+            m_dw.dxfString(6, "BYLAYER");
+        }
+        dictionary(kPlotSettings, kRoot, {});
+
+        const std::vector<LayoutDef>& layouts = Layouts();
+        object("DICTIONARY", kLayouts, kRoot, "AcDbDictionary");
+        m_dw.dxfInt(281, 1);
+        for (const LayoutDef& l : layouts) {
+            m_dw.dxfString(3, l.name);
+            m_dw.dxfHex(350, static_cast<int>(l.handle));
+        }
+        for (const LayoutDef& l : layouts)
+            WriteLayout(l, kLayouts);
+
+        dictionary(variables, kRoot, {{"DIMASSOC", dimAssoc}, {"HIDETEXT", hideText}});
+        for (auto [handle, value] : {std::pair{hideText, "2"}, {dimAssoc, "1"}}) {
+            object("DICTIONARYVAR", handle, variables, "DictionaryVariables");
+            m_dw.dxfInt(280, 0);
+            m_dw.dxfString(1, value);
+        }
+        m_dw.sectionEnd();
+    }
+
+    void WriteLayout(const LayoutDef& l, unsigned long owner)
+    {
+        m_dw.dxfString(0, "LAYOUT");
+        m_dw.dxfHex(5, static_cast<int>(l.handle));
+        m_dw.dxfHex(330, static_cast<int>(owner));
+        m_dw.dxfString(100, "AcDbPlotSettings");
+        m_dw.dxfString(1, "");
+        m_dw.dxfString(2, "none_device");
+        m_dw.dxfString(4, "");
+        m_dw.dxfString(6, "");
+        for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
+            m_dw.dxfReal(code, 0);
+        m_dw.dxfReal(142, 1);
+        m_dw.dxfReal(143, 1);
+        m_dw.dxfInt(70, l.plotFlags);
+        m_dw.dxfInt(72, 0);
+        m_dw.dxfInt(73, 0);
+        m_dw.dxfInt(74, l.plotType);
+        m_dw.dxfString(7, "");
+        m_dw.dxfInt(75, l.standardScale);
+        m_dw.dxfReal(147, 1);
+        m_dw.dxfReal(148, 0);
+        m_dw.dxfReal(149, 0);
+        m_dw.dxfString(100, "AcDbLayout");
+        m_dw.dxfString(1, l.name);
+        m_dw.dxfInt(70, 1);
+        m_dw.dxfInt(71, l.tab);
+        m_dw.coord(10, 0, 0);
+        m_dw.coord(11, l.limits.x, l.limits.y);
+        m_dw.coord(12, 0, 0, 0);
+        m_dw.coord(14, l.extent, l.extent, l.extent);
+        m_dw.coord(15, -l.extent, -l.extent, -l.extent);
+        m_dw.dxfReal(146, 0);
+        m_dw.coord(13, 0, 0, 0);
+        m_dw.coord(16, 1, 0, 0);
+        m_dw.coord(17, 0, 1, 0);
+        m_dw.dxfInt(76, 0);
+        m_dw.dxfHex(330, static_cast<int>(l.blockRecord));
+    }
+
     void WriteHeader()
     {
         m_dw.sectionHeader();
@@ -1297,6 +1476,16 @@ private:
         m_dw.dxfString(1, "AC1015");
         var("$DWGCODEPAGE");
         m_dw.dxfString(3, "ANSI_936");
+        // Millimetres, metric, on A3 landscape sheets: how the drawings are made. A CAD program
+        // prints on the paper the paper limits give.
+        var("$INSUNITS");
+        m_dw.dxfInt(70, 4);
+        var("$MEASUREMENT");
+        m_dw.dxfInt(70, 1);
+        var("$PLIMMIN");
+        m_dw.coord(10, 0, 0);
+        var("$PLIMMAX");
+        m_dw.coord(10, 420, 297);
         // Past every handle in the file, so a CAD program adding objects never reuses one.
         var("$HANDSEED");
         m_dw.dxfHex(5, static_cast<int>(m_dw.getNextHandle()));
@@ -1307,7 +1496,7 @@ private:
         m_dw.coord(10, e.max[0], e.max[1], e.max[2]);
         var("$DIMSTYLE");
         m_dw.dxfString(2, kDimStyleName);
-        const CadObjectPtr vars = m_doc.Child("Variables");
+        const CadObjectPtr vars = m_doc.Child(QStringLiteral("Variables"));
         for (const DimVariable& v : DimVariables()) {
             if (!vars || !vars->HasProperty(v.name))
                 continue;

@@ -2,6 +2,7 @@
 
 #include "DxfBackend.h"
 #include "Notify.h"
+#include "ShapeFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,15 @@ const std::map<int32_t, int16_t>& ColourTable()
     return table;
 }
 
+// Where the drawing was saved, or why it was not.
+SavedDrawing Outcome(const QString& path, const QString& error)
+{
+    SavedDrawing saved;
+    saved.path = path;
+    saved.error = error;
+    return saved;
+}
+
 } // namespace
 
 CadObjectPtr AcadApplication() { return State().application; }
@@ -56,14 +66,14 @@ bool OpenAcadSession(const DimVariables& dim)
         return false;
     }
     const CadObjectPtr app = c.application;
-    // The shape fonts and the template are the CAD program's own data; this session's documents
-    // carry what they held, so nothing is written to disk here.
-    Step([&] { app->Put("Visible", true); });
-    Step([&] { app->Put("WindowState", int32_t(3)); });
+    // The template is the CAD program's own data, which this session's documents carry; the fonts
+    // are written beside the drawing when it is saved, where a CAD program looks for them.
+    Step([&] { app->Put(QStringLiteral("Visible"), true); });
+    Step([&] { app->Put(QStringLiteral("WindowState"), int32_t(3)); });
     Step([&] {
-        CadObjectPtr docs = app->Get("Documents").ToObject();
+        CadObjectPtr docs = app->Get(QStringLiteral("Documents")).ToObject();
         c.document = docs->Call("Add", {TempFolder() + "ISOCAD.DWT"}).ToObject();
-        c.modelSpace = c.document->Get("ModelSpace").ToObject();
+        c.modelSpace = c.document->Get(QStringLiteral("ModelSpace")).ToObject();
     });
     const CadObjectPtr doc = c.document;
     if (!doc || !c.modelSpace) {
@@ -89,7 +99,7 @@ bool OpenAcadSession(const DimVariables& dim)
     Step([&] { doc->Call("SetVariable", {QString("DimClrE"), AcadColorIndex(dim.lColor)}); });
     Step([&] { doc->Call("SetVariable", {QString("DimClrT"), AcadColorIndex(dim.TextColor)}); });
     Step([&] { doc->Call("SetVariable", {QString("DimTXT"), dim.TextHeight}); });
-    Step([&] { doc->Get("ActiveDimStyle").ToObject()->Call("CopyFrom", {doc}); });
+    Step([&] { doc->Get(QStringLiteral("ActiveDimStyle")).ToObject()->Call("CopyFrom", {doc}); });
     return true;
 }
 
@@ -97,22 +107,24 @@ SavedDrawing SaveAcadDocument()
 {
     const CadObjectPtr doc = AcadDocument();
     if (!doc)
-        return {QString(), QStringLiteral("没有打开的图形")};
+        return Outcome(QString(), QStringLiteral("没有打开的图形"));
     if (TempFolder().isEmpty())
-        return {QString(), QStringLiteral("没有可用的临时文件夹")};
+        return Outcome(QString(), QStringLiteral("没有可用的临时文件夹"));
     // The name is taken by creating the file, so two exports never share one.
     QTemporaryFile reserved(TempFolder() + QStringLiteral("Velmora-XXXXXX.dxf"));
     reserved.setAutoRemove(false);
     if (!reserved.open())
-        return {TempFolder(), reserved.errorString()};
+        return Outcome(TempFolder(), reserved.errorString());
     const QString path = QDir::toNativeSeparators(reserved.fileName());
     reserved.close();
     QString error;
     if (!DxfBackend::Save(*doc, path, &error)) {
         QFile::remove(path);
-        return {path, error.isEmpty() ? QStringLiteral("写入失败") : error};
+        return Outcome(path, error.isEmpty() ? QStringLiteral("写入失败") : error);
     }
-    return {path, QString()};
+    SavedDrawing saved = Outcome(path, QString());
+    saved.fontError = ShapeFonts::WriteBeside(path);
+    return saved;
 }
 
 void ReleaseAcadSession()
@@ -133,10 +145,10 @@ std::optional<SavedDrawing> ExportDrawing(const DimVariables& dim, const std::fu
     Step(writeEntities);
     Step([&] { doc->Call("SetVariable", {QStringLiteral("cmdecho"), int32_t(1)}); });
     Step([&] { doc->Call("PurgeAll"); });
-    Step([&] { app->Put("Visible", true); });
-    Step([&] { app->Put("WindowState", int32_t(3)); });
+    Step([&] { app->Put(QStringLiteral("Visible"), true); });
+    Step([&] { app->Put(QStringLiteral("WindowState"), int32_t(3)); });
     Step([&] { app->Call("ZoomExtents"); });
-    SavedDrawing saved{QString(), QStringLiteral("写入失败")};
+    SavedDrawing saved = Outcome(QString(), QStringLiteral("写入失败"));
     Step([&] { saved = SaveAcadDocument(); });
     ReleaseAcadSession();
     return saved;
@@ -147,17 +159,17 @@ void AcadColor(int32_t colour, const CadObjectPtr& entity)
     if (!entity)
         return;
     if (colour < 0) {
-        entity->Put("Color", int16_t(7));
+        entity->Put(QStringLiteral("Color"), int16_t(7));
         return;
     }
     auto it = ColourTable().find(colour);
     if (it != ColourTable().end()) {
-        entity->Put("Color", it->second);
+        entity->Put(QStringLiteral("Color"), it->second);
         return;
     }
-    CadObjectPtr tc = entity->Get("TrueColor").ToObject();
+    CadObjectPtr tc = entity->Get(QStringLiteral("TrueColor")).ToObject();
     tc->Call("SetRGB", {int32_t(colour & 0xFF), int32_t((colour / 256) & 0xFF), int32_t((colour / 65536) & 0xFF)});
-    entity->Put("TrueColor", tc);
+    entity->Put(QStringLiteral("TrueColor"), tc);
 }
 
 int32_t AcadColorIndex(int32_t colour)
@@ -171,9 +183,9 @@ void AcadLineType(int32_t code, const CadObjectPtr& entity)
     if (!entity)
         return;
     if (code == 1)
-        entity->Put("Linetype", QStringLiteral("CENTER"));
+        entity->Put(QStringLiteral("Linetype"), QStringLiteral("CENTER"));
     else if (code == 2)
-        entity->Put("Linetype", QStringLiteral("DASHED"));
+        entity->Put(QStringLiteral("Linetype"), QStringLiteral("DASHED"));
 }
 
 void AcadLayer(const CadObjectPtr& entity, const QString& layer)
@@ -181,13 +193,13 @@ void AcadLayer(const CadObjectPtr& entity, const QString& layer)
     if (!entity)
         return;
     try {
-        entity->Put("Layer", layer);
+        entity->Put(QStringLiteral("Layer"), layer);
     } catch (const CadError& e) {
         if (e.Code() != CadError::kLayerNotFound)
             return;
         Step([&] {
-            AcadDocument()->Get("Layers").ToObject()->Call("Add", {layer});
-            entity->Put("Layer", layer);
+            AcadDocument()->Get(QStringLiteral("Layers")).ToObject()->Call("Add", {layer});
+            entity->Put(QStringLiteral("Layer"), layer);
         });
     }
 }
@@ -238,7 +250,7 @@ void FinishPolyline(const CadObjectPtr& polyline, int32_t colour, int32_t lineTy
         return;
     Step([&] { AcadColor(colour, polyline); });
     Step([&] { AcadLineType(lineType, polyline); });
-    Step([&] { polyline->Put("LinetypeGeneration", true); });
+    Step([&] { polyline->Put(QStringLiteral("LinetypeGeneration"), true); });
     Step([&] { AcadLayer(polyline, layer); });
 }
 

@@ -40,14 +40,17 @@ void UseSession(std::shared_ptr<CadSession> session);
 // that no export runs into nothing and then looks successful.
 bool OpenAcadSession(const DimVariables& dim);
 
-// The outcome of saving the drawing: the path of the written file, or the reason it was not.
+// The outcome of saving the drawing: the path of the written file, or the reason it was not; and
+// the fonts that could not be written beside it (their paths and reasons), when the drawing was.
 struct SavedDrawing {
     QString path;
     QString error;
+    QString fontError;
     bool ok() const { return error.isEmpty(); }
 };
 // Saves the open drawing as a DXF file of its own in the temporary folder: every export gets a new
-// name, so a drawing the user still has open is never overwritten.
+// name, so a drawing the user still has open is never overwritten. The program's CAD fonts, which
+// its texts name, are written beside it.
 SavedDrawing SaveAcadDocument();
 // Drops the three connection objects (model space, document, application, in this order).
 void ReleaseAcadSession();

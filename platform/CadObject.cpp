@@ -11,10 +11,10 @@ namespace {
 // The creating methods of a model space: the kind of object each makes and the names under which
 // its arguments are kept, in argument order. The first `required` arguments must be given.
 struct Creator {
-    const char* method;
-    const char* kind;
+    QString method;
+    QString kind;
     int required;
-    std::vector<const char*> args;
+    std::vector<QString> args;
 };
 
 const std::vector<Creator>& Creators()
@@ -36,6 +36,18 @@ const std::vector<Creator>& Creators()
     return table;
 }
 
+// Names the model looks up often, made once.
+const QString& NameProperty()
+{
+    static const QString name = QStringLiteral("Name");
+    return name;
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // Methods an entity answers; they change nothing but what the backend later reads from the list.
 const QStringList& EntityMethods()
 {
@@ -47,8 +59,8 @@ const QStringList& EntityMethods()
 
 // Properties that name an object of the document, with the collection that must hold it.
 struct NamedReference {
-    const char* property;
-    const char* collection;
+    QString property;
+    QString collection;
     int32_t missingCode;
 };
 
@@ -67,11 +79,11 @@ const std::vector<NamedReference>& NamedReferences()
 void CheckGeometry(const Creator& creator, const std::vector<CadValue>& args)
 {
     auto refuse = [&](const QString& why) {
-        throw CadError(CadError::kInvalidInput, QString::fromLatin1(creator.method) + ": " + why);
+        throw CadError(CadError::kInvalidInput, creator.method + ": " + why);
     };
     for (size_t i = 0; i < args.size() && i < creator.args.size(); ++i) {
         const CadValue& a = args[i];
-        const QLatin1String name(creator.args[i]);
+        const QString& name = creator.args[i];
         if (a.IsNumber() && !std::isfinite(a.ToDouble()))
             refuse(name + " is not a finite number");
         for (double v : a.ToDoubles())
@@ -82,7 +94,7 @@ void CheckGeometry(const Creator& creator, const std::vector<CadValue>& args)
     }
     // Coordinates of polylines: whole vertices, at least two of them.
     static const std::map<QString, size_t> perVertex = {{"LWPolyline", 2}, {"Polyline3D", 3}};
-    auto it = perVertex.find(QString::fromLatin1(creator.kind));
+    auto it = perVertex.find(creator.kind);
     if (it != perVertex.end() && !args.empty()) {
         const size_t n = args[0].ToDoubles().size();
         if (n % it->second != 0 || n < 2 * it->second)
@@ -93,7 +105,7 @@ void CheckGeometry(const Creator& creator, const std::vector<CadValue>& args)
 bool IsEntityKind(const QString& kind)
 {
     for (const Creator& c : Creators())
-        if (kind == QLatin1String(c.kind))
+        if (kind == c.kind)
             return true;
     return false;
 }
@@ -122,24 +134,46 @@ CadObjectPtr CadObject::Create(const QString& kind, CadObject* document)
     return std::make_shared<CadObject>(m_session, kind, id, document);
 }
 
-CadValue CadObject::Property(const QString& name) const
+const CadValue* CadObject::Find(const QString& property) const
 {
-    auto it = m_properties.find(name.toLower());
-    return it == m_properties.end() ? CadValue() : it->second.second;
+    for (const auto& [name, value] : m_properties)
+        if (SameName(name, property))
+            return &value;
+    return nullptr;
 }
 
-bool CadObject::HasProperty(const QString& name) const { return m_properties.count(name.toLower()) > 0; }
+CadValue CadObject::Property(const QString& name) const
+{
+    const CadValue* v = Find(name);
+    return v ? *v : CadValue();
+}
+
+bool CadObject::HasProperty(const QString& name) const { return Find(name) != nullptr; }
 
 void CadObject::Store(const QString& property, const CadValue& value)
 {
-    m_properties[property.toLower()] = {property, value};
+    for (auto& [name, v] : m_properties) {
+        if (SameName(name, property)) {
+            name = property;
+            v = value;
+            return;
+        }
+    }
+    m_properties.emplace_back(property, value);
+}
+
+CadObjectPtr CadObject::FindChild(const QString& name) const
+{
+    for (const auto& [n, child] : m_children)
+        if (SameName(n, name))
+            return child;
+    return nullptr;
 }
 
 CadObjectPtr CadObject::Child(const QString& name)
 {
-    auto it = m_children.find(name.toLower());
-    if (it != m_children.end())
-        return it->second;
+    if (CadObjectPtr child = FindChild(name))
+        return child;
     // The child's kind is its name in the singular where the model has one.
     static const std::map<QString, QString> kinds = {
         {"documents", "Documents"}, {"modelspace", "ModelSpace"}, {"layers", "Layers"},
@@ -150,15 +184,17 @@ CadObjectPtr CadObject::Child(const QString& name)
         return nullptr;
     CadObject* doc = m_kind == QLatin1String("Document") ? this : m_document;
     CadObjectPtr child = Create(k->second, doc);
-    m_children[name.toLower()] = child;
+    m_children.emplace_back(name, child);
     return child;
 }
 
 CadObjectPtr CadObject::FindItem(const QString& name) const
 {
-    for (const CadObjectPtr& item : m_items)
-        if (item->Property("Name").ToString().compare(name, Qt::CaseInsensitive) == 0)
+    for (const CadObjectPtr& item : m_items) {
+        const CadValue* v = item->Find(NameProperty());
+        if (v && v->ToString().compare(name, Qt::CaseInsensitive) == 0)
             return item;
+    }
     return nullptr;
 }
 
@@ -169,10 +205,9 @@ CadValue CadObject::Get(const QString& property)
     if (IsEntityKind(m_kind) && property.compare("TrueColor", Qt::CaseInsensitive) == 0) {
         // A fresh colour object holding the entity's colour, as automation hands out.
         CadObjectPtr color = Create("Color", m_document);
-        CadObjectPtr current = Property("TrueColor").ToObject();
+        CadObjectPtr current = Property(property).ToObject();
         if (current)
-            for (const auto& [key, value] : current->m_properties)
-                color->m_properties[key] = value;
+            color->m_properties = current->m_properties;
         return color;
     }
     return Property(property);
@@ -183,11 +218,11 @@ void CadObject::CheckNamedObject(const QString& property, const CadValue& value)
     if (!IsEntityKind(m_kind) || !m_document)
         return;
     for (const NamedReference& ref : NamedReferences()) {
-        if (property.compare(QLatin1String(ref.property), Qt::CaseInsensitive) != 0)
+        if (!SameName(property, ref.property))
             continue;
-        auto it = m_document->m_children.find(QString::fromLatin1(ref.collection).toLower());
+        const CadObjectPtr collection = m_document->FindChild(ref.collection);
         const QString name = value.ToString();
-        if (it == m_document->m_children.end() || !it->second->FindItem(name))
+        if (!collection || !collection->FindItem(name))
             throw CadError(ref.missingCode, QStringLiteral("%1 \"%2\" not found").arg(ref.property, name));
     }
 }
@@ -241,7 +276,7 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
 
     if (m_kind == QLatin1String("ModelSpace")) {
         for (const Creator& c : Creators()) {
-            if (!is(c.method))
+            if (!SameName(method, c.method))
                 continue;
             need(static_cast<size_t>(c.required));
             CheckGeometry(c, args);
@@ -250,10 +285,13 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
                 if (!blocks || !blocks->FindItem(args[1].ToString()))
                     throw CadError(CadError::kKeyNotFound, "block \"" + args[1].ToString() + "\" not found");
             }
-            CadObjectPtr entity = Create(QString::fromLatin1(c.kind), m_document);
+            CadObjectPtr entity = Create(c.kind, m_document);
+            // Its arguments, the layer, and room for what the export sets: colour, line type ...
+            entity->m_properties.reserve(c.args.size() + 4);
             for (size_t i = 0; i < args.size() && i < c.args.size(); ++i)
-                entity->Store(QString::fromLatin1(c.args[i]), args[i]);
-            entity->Store("Layer", QStringLiteral("0"));
+                entity->m_properties.emplace_back(c.args[i], args[i]);
+            static const QString layer = QStringLiteral("Layer"), zero = QStringLiteral("0");
+            entity->m_properties.emplace_back(layer, zero);
             m_items.push_back(entity);
             return entity;
         }
@@ -305,7 +343,7 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
         CadObjectPtr source = args[0].ToObject();
         if (source && source->Kind() == QLatin1String("Document"))
             for (const auto& [key, value] : source->Child("Variables")->m_properties)
-                m_properties[key] = value;
+                Store(key, value);
         return {};
     } else if (m_kind == QLatin1String("Application")) {
         if (is("ZoomExtents") || is("Update"))
@@ -318,7 +356,7 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
         return {};
     } else if (IsEntityKind(m_kind)) {
         for (const QString& name : EntityMethods()) {
-            if (is(name.toLatin1().constData())) {
+            if (SameName(method, name)) {
                 m_calls.push_back({name, args});
                 return {};
             }

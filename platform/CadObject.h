@@ -49,14 +49,18 @@ private:
     CadValue Dispatch(const QString& method, const std::vector<CadValue>& args);
     CadObjectPtr Create(const QString& kind, CadObject* document);
     void Store(const QString& property, const CadValue& value);
+    const CadValue* Find(const QString& property) const;
+    CadObjectPtr FindChild(const QString& name) const;
     void CheckNamedObject(const QString& property, const CadValue& value) const;
 
     std::weak_ptr<CadSession> m_session;
     QString m_kind;
     int m_id;
     CadObject* m_document;
-    std::map<QString, std::pair<QString, CadValue>> m_properties; // lower-case name -> (name, value)
-    std::map<QString, CadObjectPtr> m_children;                    // lower-case name -> object
+    // An object holds a handful of properties and children, and an export makes many objects: short
+    // lists searched by name, case-blind, cost less than trees of lower-cased copies of the names.
+    std::vector<std::pair<QString, CadValue>> m_properties; // (name as first stored, value)
+    std::vector<std::pair<QString, CadObjectPtr>> m_children;
     std::vector<MethodCall> m_calls;
     std::vector<CadObjectPtr> m_items;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text, a sheet of marks,
-# a sheet with its bar schedule, every design's sheet and the whole main window in docs/ from our
-# own widgets, under a virtual X display.
+# Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text (in the view and
+# in the CAD fonts), a sheet of marks, a sheet with its bar schedule, every design's sheet and the
+# whole main window in docs/ from our own widgets, under a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -11,7 +11,9 @@ cmake --build "$build" --target ribbon_screenshots grid_screenshot text_view_tes
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/ui/ribbon_screenshots" docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" "$build/ui/grid_screenshot" docs/parameter-grid.png
-# The stroke font in the view, saved by the test that checks where its glyphs ink.
+# The stroke font in the view, saved by the test that checks where its glyphs ink; and a text as the
+# shape-font reader draws it with the program's CAD fonts above the same text in the view
+# (docs/cad-fonts.png), saved by the test that checks that both ink the same places.
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$build/tests/view/text_view_tests"
 # A sheet with every leader, callout, level, slope, hatch and section-cut mark, saved by its view test.

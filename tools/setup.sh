@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what this project needs from Debian when something is missing.
-# Quick when everything is present: one dpkg query, no network.
+# Installs what this project needs from Debian, and the npm packages of tools/node, when something
+# is missing. Quick when everything is present: one dpkg query, no network.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -12,6 +16,7 @@ packages=(
   python3 python3-ezdxf python3-openpyxl python3-pil
   fonts-arphic-uming locales libxcb1-dev
   clang-14 libclang-rt-14-dev
+  nodejs librecad poppler-utils
 )
 
 # A package dpkg has never heard of prints nothing, so compare against the installed list.
@@ -21,11 +26,24 @@ for p in "${packages[@]}"; do
   grep -qx -- "$p" <<<"$installed" || missing+=("$p")
 done
 
+# A new machine may have no package lists yet: fetch them once, before the first install.
+updated=
+apt_install() {
+  echo "Installing: $*"
+  [ -n "$updated" ] || { "${sudo_cmd[@]}" apt-get update -qq; updated=1; }
+  "${sudo_cmd[@]}" apt-get install -y -qq "$@"
+}
+
 if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  apt_install "${missing[@]}"
+fi
+
+# Debian's nodejs comes without npm; a node that brings its own needs no second one.
+if ! command -v npm >/dev/null; then
+  apt_install npm
+fi
+
+# The readers the tests run on the CAD font files (versions fixed by the lock file).
+if [ ! -f tools/node/node_modules/@mlightcad/shx-parser/package.json ]; then
+  (cd tools/node && npm ci --no-audit --no-fund --loglevel=error)
 fi

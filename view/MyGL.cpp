@@ -532,6 +532,9 @@ void MyGL::ShowSavedDrawing(const ModToDWG::SavedDrawing& saved)
         Notify::Message(text, QStringLiteral("提醒"));
         return;
     }
+    // The drawing is there, but its texts would show in a CAD program's substitute fonts.
+    if (!saved.fontError.isEmpty())
+        Notify::Message(QStringLiteral("字体文件没有保存:\n") + saved.fontError, QStringLiteral("提醒"));
     const bool opened = Desktop::Open(saved.path);
     QString text = QStringLiteral("图形已保存为:\n") + saved.path;
     if (!opened)

@@ -60,10 +60,7 @@ TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
     const QJsonObject dxf = SaveAndReadBackDxf();
     ASSERT_FALSE(dxf.isEmpty());
     EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
-    // dxflib's own dictionaries lack owner handles, which a reader mends; nothing we wrote needs mending.
-    for (const QJsonValue& fix : dxf["fixes"].toArray())
-        for (const char* ours : {" LINE(", " LAYER(", " LTYPE(", " STYLE(", " DIMSTYLE(", " BLOCK", " VPORT("})
-            EXPECT_FALSE(fix.toString().contains(QLatin1String(ours))) << fix.toString().toStdString();
+    EXPECT_EQ(dxf["fixes"].toArray().size(), 0) << QJsonDocument(dxf["fixes"].toArray()).toJson().toStdString();
     EXPECT_EQ(dxf["encoding"].toString(), "gbk"); // ezdxf's name for code page 936
 
     QStringList layers;
@@ -101,13 +98,15 @@ TEST(DxfBackend, LinesComeBackOnTheirLayersWithTheirColoursAndLineTypes)
     EXPECT_EQ(Doubles(header["$EXTMIN"]), (std::vector<double>{-5, 0, 0}));
     EXPECT_EQ(Doubles(header["$EXTMAX"]), (std::vector<double>{100, 50, 0}));
     EXPECT_EQ(header["$ACADVER"].toString(), "AC1015");
+    EXPECT_EQ(header["$INSUNITS"].toInt(), 4); // millimetres
+    EXPECT_EQ(header["$MEASUREMENT"].toInt(), 1); // metric
 
     const QJsonObject linetypes = dxf["linetypes"].toObject();
     EXPECT_DOUBLE_EQ(linetypes["CENTER"].toDouble(), 50.8);
     EXPECT_DOUBLE_EQ(linetypes["DASHED"].toDouble(), 19.05);
     const QJsonObject styles = dxf["styles"].toObject();
-    EXPECT_EQ(styles["Quil_Font"].toArray().at(1).toString(), "gbcbig.shx");
-    EXPECT_TRUE(styles.contains(QStringLiteral("Quil_宋体")));
+    EXPECT_EQ(styles["Quil_Font"].toArray(), QJsonArray({"FSDB_E.SHX", "HZTXT.SHX"}));
+    EXPECT_EQ(styles[QStringLiteral("Quil_宋体")].toArray(), QJsonArray({"simsun.ttc", ""}));
 }
 
 TEST(DxfBackend, DimensionStyleCarriesTheVariablesTheSetUpSets)

@@ -1,15 +1,17 @@
 #pragma once
-// Runs one of the independent readers in tests/support (a Python script reading a written file
-// with another program's library) and hands over the JSON object it prints.
+// Runs one of the independent readers in tests/support (a script reading a written file with
+// another program's library: Python for DXF and workbook files, node for the CAD fonts) and hands
+// over the JSON object it prints.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 
-// Fills `failure` and returns an empty object when the reader does not run, fails on the file or
-// prints no object.
-inline QJsonObject RunReader(const QString& script, const QString& path, QString* failure)
+// Fills `failure` and returns an empty object when the reader does not run, fails on its input or
+// prints no object. A ".mjs" script runs under node, any other under the system Python.
+inline QJsonObject RunReader(const QString& script, const QStringList& arguments, QString* failure)
 {
     const char* source = std::getenv("VELMORA_SOURCE_DIR");
     const QString program = QString::fromLocal8Bit(source ? source : ".") + "/tests/support/" + script;
@@ -18,9 +20,12 @@ inline QJsonObject RunReader(const QString& script, const QString& path, QString
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LD_PRELOAD"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral("/usr/bin/python3"), {program, path});
+    const QString interpreter =
+        script.endsWith(QLatin1String(".mjs")) ? QStringLiteral("node") : QStringLiteral("/usr/bin/python3");
+    p.start(interpreter, QStringList{program} + arguments);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *failure = script + " could not read " + path + ": " + QString::fromUtf8(p.readAllStandardError());
+        *failure = script + " could not read " + arguments.join(' ') + ": " + p.errorString() + " " +
+                   QString::fromUtf8(p.readAllStandardError());
         return {};
     }
     QJsonParseError error;
@@ -30,4 +35,9 @@ inline QJsonObject RunReader(const QString& script, const QString& path, QString
         return {};
     }
     return doc.object();
+}
+
+inline QJsonObject RunReader(const QString& script, const QString& path, QString* failure)
+{
+    return RunReader(script, QStringList{path}, failure);
 }

@@ -7,12 +7,19 @@ import json
 import sys
 
 import ezdxf
+from ezdxf.tools.text import caret_decode
 
 
 def name(s):
     # A character outside the file's code page is written as \U+XXXX; CAD programs decode it on
     # loading, ezdxf's strict reader leaves that to its caller.
     return ezdxf.decode_dxf_unicode(s)
+
+
+def text(s):
+    # Texts are written in caret notation ("^ " a caret, "^J" a line feed), which a reader that
+    # follows the format decodes.
+    return caret_decode(s)
 
 
 def point(v):
@@ -40,7 +47,7 @@ DETAILS = {
     "HATCH": lambda e: {"solid": bool(e.dxf.solid_fill), "pattern": e.dxf.pattern_name,
                         "paths": [hatch_path(p) for p in e.paths]},
     # halign 0 left, 1 centre, 2 right; valign 0 baseline, 1 bottom, 2 middle, 3 top
-    "TEXT": lambda e: {"text": e.dxf.text, "style": name(e.dxf.style), "insert": point(e.dxf.insert),
+    "TEXT": lambda e: {"text": text(e.dxf.text), "style": name(e.dxf.style), "insert": point(e.dxf.insert),
                        "align_point": point(e.dxf.align_point) if e.dxf.hasattr("align_point") else None,
                        "height": e.dxf.height, "rotation": e.dxf.rotation, "width": e.dxf.width,
                        "halign": e.dxf.halign, "valign": e.dxf.valign},
@@ -62,7 +69,7 @@ def block_entity(e):
 def dimension(e):
     """A dimension: its kind, measurement (group 42), text, style overrides and its block."""
     block = e.doc.blocks.get(e.dxf.get("geometry", ""))
-    out = {"dimtype": e.dimtype, "measurement": e.dxf.get("actual_measurement"), "text": e.dxf.get("text", ""),
+    out = {"dimtype": e.dimtype, "measurement": e.dxf.get("actual_measurement"), "text": text(e.dxf.get("text", "")),
            "block": e.dxf.get("geometry", ""), "overrides": dict(e.override().dimstyle_attribs),
            "look": [] if block is None else [block_entity(x) for x in block]}
     for key in ("defpoint", "defpoint2", "defpoint3", "defpoint4", "text_midpoint"):
@@ -90,7 +97,7 @@ def main(path):
         "blocks": sorted(b.name for b in doc.blocks),
         "entities": [],
     }
-    for var in ("$ACADVER", "$DWGCODEPAGE", "$EXTMIN", "$EXTMAX", "$DIMSTYLE", "$DIMBLK", "$DIMBLK1",
+    for var in ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$EXTMIN", "$EXTMAX", "$DIMSTYLE", "$DIMBLK", "$DIMBLK1",
                  "$DIMBLK2", "$DIMCLRD", "$DIMCLRE", "$DIMCLRT", "$DIMTXT"):
         if var in doc.header:
             value = doc.header[var]

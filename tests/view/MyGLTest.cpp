@@ -10,6 +10,7 @@
 #include "ShownView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QMenu>
@@ -575,6 +576,25 @@ TEST(MyGL, AFailedExportIsReportedAndStillEnds)
     }
     EXPECT_TRUE(opened.paths.isEmpty());
     EXPECT_EQ(ended.size(), 2);
+    {
+        // The drawing is saved but a font cannot be written beside it: the user is told, as of a
+        // failed save, and the drawing still opens.
+        Messages messages;
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("HZTXT.SHX"));
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir.path().toLocal8Bit());
+        view.ToDWG();
+        qputenv("TMPDIR", oldTmp);
+        ASSERT_EQ(opened.paths.size(), 1);
+        ASSERT_EQ(messages.all.size(), 2);
+        EXPECT_TRUE(messages.all[0].startsWith(QStringLiteral("提醒|字体文件没有保存:\n") +
+                                               QDir::toNativeSeparators(dir.filePath("HZTXT.SHX")) + ": "))
+            << messages.all[0].toStdString();
+        EXPECT_TRUE(messages.all[1].startsWith(QStringLiteral("提示|图形已保存为:\n") + opened.paths[0]));
+        opened.paths.clear();
+    }
+    EXPECT_EQ(ended.size(), 3);
     {
         // Saved, but nothing on the desktop opens it: the user still learns where it is.
         Messages messages;

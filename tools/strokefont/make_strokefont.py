@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the stroke font resource (resources/101) from free stroke data.
+"""Builds the stroke font resource (resources/101) from free stroke data, and from its glyphs the
+CAD shape font and big font (resources/201 and 202, see shapefonts.py).
 
-Run by hand when the glyphs change; the build only compiles the committed file in.
+Run by hand when the glyphs change; the build only compiles the committed files in.
 
     apt-get install hershey-fonts-data          # Latin, Greek, Cyrillic, kana, symbols
     npm install --prefix tools/strokefont/npm hanzi-writer-data   # stroke medians of the hanzi
     python3 tools/strokefont/make_strokefont.py [--sample sample.png]
+    python3 tools/strokefont/make_strokefont.py --shape-fonts-only   # 201 and 202 from the committed 101
 
 Layout of the file (little-endian):
     65,536 signed 32-bit index entries, entry c the position of the glyph of character code c in
@@ -23,6 +25,8 @@ import os
 import struct
 import sys
 import unicodedata
+
+import shapefonts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -658,20 +662,29 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--out', default=os.path.join(ROOT, 'resources', '101'))
     ap.add_argument('--sample', help='also write a PNG sheet of the glyphs before the hanzi')
+    ap.add_argument('--shape-fonts-only', action='store_true',
+                    help='only write 201 and 202, from the stroke font at --out')
     args = ap.parse_args()
-    if not os.path.isdir(HERSHEY) or not os.path.isdir(HANZI):
-        sys.exit('needs %s (hershey-fonts-data) and %s (hanzi-writer-data)' % (HERSHEY, HANZI))
-    b = Builder()
-    b.build_ascii()
-    b.build_rows()
-    blob = b.font.encode()
-    with open(args.out, 'wb') as f:
-        f.write(blob)
-    print('%s: %d glyphs, %d bytes' % (args.out, len(b.font.glyphs), len(blob)))
-    if args.sample:
-        codes = list(range(32, 127)) + [256, 257, 258] + [c for c in gb2312_codes() if c < 0xB0A1] \
-            + list(range(0xB0A1, 0xB0A1 + 64))
-        sample(blob, args.sample, codes)
+    if args.shape_fonts_only:
+        with open(args.out, 'rb') as f:
+            blob = f.read()
+    else:
+        if not os.path.isdir(HERSHEY) or not os.path.isdir(HANZI):
+            sys.exit('needs %s (hershey-fonts-data) and %s (hanzi-writer-data)' % (HERSHEY, HANZI))
+        b = Builder()
+        b.build_ascii()
+        b.build_rows()
+        blob = b.font.encode()
+        with open(args.out, 'wb') as f:
+            f.write(blob)
+        print('%s: %d glyphs, %d bytes' % (args.out, len(b.font.glyphs), len(blob)))
+        if args.sample:
+            codes = list(range(32, 127)) + [256, 257, 258] + [c for c in gb2312_codes() if c < 0xB0A1] \
+                + list(range(0xB0A1, 0xB0A1 + 64))
+            sample(blob, args.sample, codes)
+    # The CAD fonts are made from the glyphs as written, the strokes the view draws.
+    for path, size in shapefonts.write(blob, os.path.dirname(os.path.abspath(args.out))):
+        print('%s: %d bytes' % (path, size))
 
 
 if __name__ == '__main__':
