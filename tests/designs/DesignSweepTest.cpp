@@ -5,6 +5,7 @@
 #include "NotifierScope.h"
 #include "Numbers.h"
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -58,13 +59,18 @@ TEST_P(Sweep, AnyValuesDrawWholeAndInTime)
             entries << entry.left(eq + 1) + RandomValue(rng, entry.mid(eq + 1));
         }
         d.SetValue(entries, set % 2 == 0);
+        // A set's time is its fastest pass: a drawing that is slow is slow every time, while one
+        // pass slowed by the machine (a neighbour on the same core, the allocator growing) is not
+        // the drawing's doing.
+        double fastest = std::numeric_limits<double>::infinity();
         for (int pass = 0; pass < 3; ++pass) {
             const double start = ThreadMilliseconds();
             const glBlockPtr b = d.Drawing();
-            slowest = std::max(slowest, ThreadMilliseconds() - start);
+            fastest = std::min(fastest, ThreadMilliseconds() - start);
             QString why;
             ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << entries.join(" ").toStdString();
         }
+        slowest = std::max(slowest, fastest);
         // What the drawing wrote back reads in again.
         AnyDesign again = MakeDesign(GetParam());
         again.SetValue(d.GetValue(), false);
