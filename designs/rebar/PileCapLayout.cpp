@@ -1,6 +1,7 @@
 #include "PileCapLayout.h"
 
 #include "Numbers.h"
+#include "RebSheet.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ int32_t Short(double count)
         return 0;
     return int32_t(std::clamp(count, -32768.0, 32767.0));
 }
+
+bool Drawn(double count) { return RebSheet::DrawnRun(count); }
 
 bool IsOdd(double n) { return std::fmod(n, 2) == 1; }
 
@@ -209,7 +212,7 @@ std::optional<Ties> TieRule(double t, double n, double s, double W)
 std::vector<double> TiePositions(const Ties& ties, double P)
 {
     std::vector<double> out;
-    if (!Drawn(ties.count))
+    if (!TiesDrawn(ties.count))
         return out;
     double p = P - ties.j * ties.s;
     for (double i = 1; i <= ties.count; ++i) {

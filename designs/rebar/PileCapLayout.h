@@ -9,10 +9,13 @@
 
 namespace PileCapLayout {
 
-// A run of more bars, bar levels, piles or ties than this is not drawn one by one: a tiny spacing
-// would keep the drawing busy without showing anything one could tell apart.
-constexpr double kMostDrawn = 10000;
-inline bool Drawn(double count) { return count <= kMostDrawn; }
+// Runs of bars, bar levels, piles or ties are drawn one by one only up to the reinforcement
+// sheets' bound (RebSheet::kMostDrawnInRun); the ties of the plan, one stroke each, up to
+// kMostTiesDrawn together. One count (the bars across, say) sets runs in several views at once:
+// these bounds keep the drawing of the worst values inside a frame's time.
+constexpr double kMostTiesDrawn = 10000;
+bool Drawn(double count);
+inline bool TiesDrawn(double count) { return count <= kMostTiesDrawn; }
 
 // The counts of the schedule are 16-bit whole numbers: a count beyond that range is kept at its
 // end instead of wrapping round.
@@ -26,7 +29,7 @@ bool IsOdd(double n);
 double Spaces(double W, double s);
 
 // Bars at the nominal spacing s from p0 over the span W: `count` positions (nothing when there are
-// more than kMostDrawn, or none), and the dimension text, its odd gaps rounded to dOdd decimals
+// more than Drawn allows, or none), and the dimension text, its odd gaps rounded to dOdd decimals
 // (two middle gaps) or dEven decimals (one middle gap).
 struct Spacing {
     double n;                      // regular spaces, Spaces(W, s)
@@ -56,7 +59,7 @@ struct Ties {
 };
 // Nothing when no rule holds for t and n (a t outside 2..5 included).
 std::optional<Ties> TieRule(double t, double n, double s, double W);
-// The positions from P - j s towards the near side; nothing when more than kMostDrawn.
+// The positions from P - j s towards the near side; nothing when more than kMostTiesDrawn.
 std::vector<double> TiePositions(const Ties& ties, double P);
 
 } // namespace PileCapLayout

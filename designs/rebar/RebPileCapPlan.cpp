@@ -84,7 +84,7 @@ glBlockPtr RebPileCap::DrawPileCapPlan()
     // The ties: columns every (option + 2)-th N3 bar, rows every (option + 3)-th N1 bar.
     const Ties columns = TiesOf(m_N6钢筋横向间距, 2, along.n, s3, B - 2 * c);
     const Ties rows = TiesOf(m_N6钢筋纵向间距, 3, across.n, s1, L - 2 * c);
-    if (Drawn(columns.count * rows.count)) {
+    if (TiesDrawn(columns.count * rows.count)) {
         const std::vector<double> xs = TiePositions(columns, B / 2 - c);
         for (const double y : TiePositions(rows, L / 2 - c))
             for (const double x : xs)

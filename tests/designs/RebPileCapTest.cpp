@@ -700,7 +700,7 @@ TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
     EXPECT_EQ(outside.Quantities().n6Count, 0);
 
     // Spacings of a tenth of a millimetre: counts far beyond 16 bits are kept at 32767, runs of
-    // more than 10,000 bars, levels or ties are not drawn, and the drawing stays within a frame.
+    // more bars, levels or ties than the sheets draw in a run are not drawn, and the drawing stays within a frame.
     RebPileCap tiny;
     tiny.SetValue({"N1钢筋间距=0.01", "N3钢筋间距=0.01", "N5钢筋间距=0.01", "N1钢筋布置层数=2", "N3主筋布置层数=2"});
     const double start = ThreadMilliseconds();
@@ -715,13 +715,19 @@ TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
     const glTablePtr t = TableOf(*b);
     EXPECT_EQ(BarRows(*t)[1], (QStringList{"1a", "&25", "641.6", "32767"}));
     EXPECT_EQ(EntitiesOf<glPointer>(*b).size(), 0u);
-    // Runs of just under the bound are drawn.
-    RebPileCap many;
-    many.SetValue({"承台横向宽=100000", "N3钢筋间距=10.01"});
-    const double again = ThreadMilliseconds();
-    const glBlockPtr drawn = many.Draw();
-    EXPECT_LT(ThreadMilliseconds() - again, 100 * kSlowdown);
-    EXPECT_EQ(many.Quantities().n3Count, 9989);
-    EXPECT_GT(EntitiesOf<glLine>(*drawn).size(), 2u * 9989);
+    // A run of just under the bound is drawn (two lines a bar in the plan), one just over it not.
+    for (const auto& [spacing, count, drawn] : {std::tuple{"201", 499, true}, std::tuple{"199", 504, false}}) {
+        RebPileCap wide;
+        wide.SetValue({"承台横向宽=100000", QStringLiteral("N3钢筋间距=") + spacing});
+        const double again = ThreadMilliseconds();
+        const glBlockPtr plan = wide.DrawPileCapPlan();
+        wide.Draw();
+        EXPECT_LT(ThreadMilliseconds() - again, 100 * kSlowdown);
+        EXPECT_EQ(wide.Quantities().n3Count, count);
+        size_t along = 0;
+        for (const glLine* l : LinesOf(*plan, 65280))
+            along += l->sPtX() == l->ePtX();
+        EXPECT_EQ(along, drawn ? size_t(count) : 0u) << spacing;
+    }
     RecordProperty("tiny_ms", std::to_string(elapsed));
 }
