@@ -731,3 +731,56 @@ TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
     }
     RecordProperty("tiny_ms", std::to_string(elapsed));
 }
+
+TEST(RebPileCap, SweepOfCapsPilesAndBars)
+{
+    // Lengths from -2 to 5 times their own and 0, spacings down to 0 and below, pile rows 0..6,
+    // options -3..12 and up to 40,000 caps, with and without adjusting: every drawing is whole,
+    // writes no number that is not one, and stays within a frame.
+    std::mt19937 rng(1006);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const QStringList defaults = RebPileCap().GetValue();
+    double slowest = 0;
+    for (int set = 0; set < 400; ++set) {
+        QStringList entries;
+        for (const QString& entry : defaults) {
+            const qsizetype eq = entry.indexOf('=');
+            const QString key = entry.left(eq), own = entry.mid(eq + 1);
+            QString value;
+            if (key.endsWith("排数"))
+                value = Numbers::ToText(pick(7));
+            else if (key == "承台个数")
+                value = Numbers::ToText(pick(40006) - 5);
+            else if (key.endsWith("直径") && key.startsWith('N'))
+                value = Numbers::ToText(pick(16) - 3);
+            else if (key.contains("标号") || key.contains("层数") || key.startsWith("N6钢筋") )
+                value = Numbers::ToText(pick(16) - 3);
+            else if (key.endsWith("间距") && pick(4) == 0)
+                value = Numbers::ToText(-real(0, 20));
+            else if (pick(8) == 0)
+                value = "0";
+            else
+                value = Numbers::ToText(own.toDouble() * real(-2, 5));
+            entries << key + '=' + value;
+        }
+        RebPileCap d;
+        d.SetValue(entries, set % 2 == 0);
+        const double start = ThreadMilliseconds();
+        const glBlockPtr b = d.Draw();
+        const QString info = d.GetRebInfo();
+        slowest = std::max(slowest, ThreadMilliseconds() - start);
+        const QString all = entries.join(" ");
+        ASSERT_FALSE(info.contains("nan") || info.contains("inf")) << all.toStdString();
+        QString why;
+        ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << all.toStdString();
+        for (const QString& text : TextsOf(DrawnTexts(*b)))
+            ASSERT_FALSE(text.contains("nan") || text.contains("inf")) << text.toStdString() << " with " << all.toStdString();
+        const glTablePtr t = TableOf(*b);
+        for (int32_t r = 0; r < t->RowS(); ++r)
+            for (int32_t c = 0; c < t->ColS(); ++c)
+                ASSERT_FALSE(t->Cell(r, c)->Text.contains("nan") || t->Cell(r, c)->Text.contains("inf")) << all.toStdString();
+    }
+    EXPECT_LT(slowest, 100 * kSlowdown);
+    RecordProperty("slowest_ms", std::to_string(slowest));
+}
