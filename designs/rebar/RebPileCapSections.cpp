@@ -133,19 +133,25 @@ TieRun RunOfTies(double x6, double step, bool strict)
     return run;
 }
 
-// The column of the bar callouts between two ties: p tie steps from the start, made odd.
-double CalloutColumn(double x6, double step, bool ties)
+// The ties of a section by their rule (none without one), each with its tick, and the "6" callout
+// from the last tie through all the ticks. Gives the column p of the bar callouts, the odd number
+// of tie steps from the start that puts them between two ties (-1 without ties).
+double DrawSectionTies(glBlock& b, const Section& s, bool ties, double x6, double step, bool strict, int32_t pick)
 {
+    const double T = s.T;
+    if (ties) {
+        const TieRun run = RunOfTies(x6, step, strict);
+        for (const double x : run.x) {
+            b.AddLine(x, T / 2 - s.c + kDot, x, -T / 2 + s.a1 - kDot, kGreen);
+            b.AddLine(x, 0.1 * T, x + 0.04, 0.1 * T + 0.03, kRed);
+        }
+        const double last = run.end + step;
+        b.AddDimRebar(last, 0.1 * T, 0, 0, x6 - last + 0.07, 0, QStringLiteral("6"), pick);
+    }
     double p = ties ? Numbers::Int(x6 / step) : 0;
     if (std::fmod(p, 2) == 0)
         p -= 1;
     return p;
-}
-
-void DrawTie(glBlock& b, double x, double T, double c, double a1)
-{
-    b.AddLine(x, T / 2 - c + kDot, x, -T / 2 + a1 - kDot, kGreen);
-    b.AddLine(x, 0.1 * T, x + 0.04, 0.1 * T + 0.03, kRed);
 }
 
 } // namespace
@@ -221,13 +227,7 @@ glBlockPtr RebPileCap::DrawTransverseSection()
                                          : std::nullopt;
     const double step = (k6 + 2) * s3;
     const double x6 = B / 2 - c - (rule ? rule->j : 0) * s3 - 0.012;
-    if (rule) {
-        const TieRun run = RunOfTies(x6, step, false);
-        for (const double x : run.x)
-            DrawTie(b, x, T, c, a1);
-        b.AddDimRebar(run.end + step, 0.1 * T, 0, 0, x6 - run.end - step + 0.07, 0, QStringLiteral("6"), m_pick.n6Dia);
-    }
-    const double p = CalloutColumn(x6, step, rule.has_value());
+    const double p = DrawSectionTies(b, s, rule.has_value(), x6, step, false, m_pick.n6Dia);
     auto u = [&](double h) { return x6 - h * step; };
     b.AddDimRebar(u(p / 2), yb, 0, 0, 0, 0.2, QStringLiteral("1"), m_pick.n1Dia);
     if (l1 >= 1)
@@ -306,14 +306,7 @@ glBlockPtr RebPileCap::DrawLongitudinalSection()
                                          : std::nullopt;
     const double step = (k6 + 3) * s1;
     const double x6 = L / 2 - c - (rule ? rule->j : 0) * s1;
-    if (rule) {
-        const TieRun run = RunOfTies(x6, step, true);
-        for (const double x : run.x)
-            DrawTie(b, x, T, c, a1);
-        const double last = run.end + step;
-        b.AddDimRebar(last, 0.1 * T, 0, 0, x6 - last + 0.07, 0, QStringLiteral("6"), m_pick.n6Dia);
-    }
-    const double p = CalloutColumn(x6, step, rule.has_value());
+    const double p = DrawSectionTies(b, s, rule.has_value(), x6, step, true, m_pick.n6Dia);
     // Every fourth bar puts the points between ties on a bar: the callouts step aside.
     const double e = k6 == 1 ? 0.048 : 0;
     auto u = [&](double h) { return x6 - h * step; };

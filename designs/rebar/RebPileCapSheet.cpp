@@ -18,9 +18,7 @@ constexpr double kScale = 20; // 1:50, metres to sheet millimetres
 const RebSheet::ScheduleFrame& Frame()
 {
     static const RebSheet::ScheduleFrame frame = {
-        {QStringLiteral("钢筋\n编号"), QStringLiteral("直径\n(mm)"), QStringLiteral("每根长\n(cm)"),
-         QStringLiteral("根数"), QStringLiteral("共长\n(m)"), QStringLiteral("单位重\n(Kg/m)"),
-         QStringLiteral("共重\n(Kg)")},
+        RebSheet::BarHeaders(),
         {15, 15, 15, 12, 15, 15, 15},
         4.5,
         9,

@@ -36,15 +36,6 @@ constexpr int32_t kWidth = 1873065745, kLength = 619242256, kThickness = 1798749
                   kN3Spacing = 105318942, kN4Dia = 43420456, kN5Dia = 2061171241, kN5Spacing = 2060445728,
                   kN6Dia = 1998547242;
 
-std::vector<const glLine*> LinesOf(const glBlock& b, int32_t colour)
-{
-    std::vector<const glLine*> out;
-    for (const glLine* l : EntitiesOf<glLine>(b))
-        if (l->lColor == colour)
-            out.push_back(l);
-    return out;
-}
-
 // The callouts with `mark`, in drawing order.
 std::vector<DrawnText> Callouts(const std::vector<DrawnText>& texts, const QString& mark)
 {
