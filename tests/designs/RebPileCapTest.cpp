@@ -775,3 +775,55 @@ TEST(RebPileCap, SweepOfCapsPilesAndBars)
     EXPECT_LT(slowest, 100 * kSlowdown);
     RecordProperty("slowest_ms", std::to_string(slowest));
 }
+
+TEST(RebPileCap, EdgeCasesOfTheViews)
+{
+    // An exact fit with an odd count puts a bar on the centre: its leg and its dots, and the
+    // callouts start there.
+    RebPileCap exact;
+    exact.SetValue({"承台横向宽=650"});
+    const glBlockPtr section = exact.DrawTransverseSection();
+    const auto texts = DrawnTexts(*section);
+    EXPECT_NE(FindText(texts, "42x15"), nullptr);
+    EXPECT_NEAR(Callouts(texts, "3").at(0).x, 0, 1e-12);
+    int centre = 0;
+    for (const glLine* l : LinesOf(*section, 65280))
+        centre += std::fabs(l->sPtX()) < 1e-9 && l->sPtX() == l->ePtX();
+    EXPECT_EQ(centre, 1);
+    EXPECT_EQ(EntitiesOf<glPointer>(*section).size(), 22u * 2 + 14);
+    const auto plan = DrawnTexts(*exact.DrawPileCapPlan());
+    EXPECT_NEAR(Callouts(plan, "4").at(0).x, 0, 1e-12);
+
+    // A spacing wider than the clear width: two bars at the cover lines, the whole span as the gap.
+    RebPileCap wide;
+    wide.SetValue({"N3钢筋间距=700"});
+    const auto widePlan = DrawnTexts(*wide.DrawPileCapPlan());
+    EXPECT_NE(FindText(widePlan, "0x700+640+0x700"), nullptr);
+    EXPECT_NEAR(Callouts(widePlan, "4").at(0).x, 3.2, 1e-12);
+    EXPECT_EQ(wide.Quantities().n3Count, 2);
+
+    // Piles stand only where the grid fits: a spacing not above the diameter suppresses even a
+    // single row, in the plan and in the section along.
+    struct Piles {
+        QStringList entries;
+        size_t circles, across, along;
+    } piles[] = {
+        {{}, 2, 2, 1},
+        {{"桩基纵向间距=100"}, 0, 2, 0},
+        {{"桩基横向间距=150"}, 0, 0, 1},
+        {{"承台横向宽=500"}, 0, 0, 1},  // no margin left across
+        {{"桩基直径=-160"}, 0, 0, 0},
+        {{"桩基纵向排数=1", "桩基纵向间距=300", "承台纵向宽=600"}, 4, 2, 2},
+    };
+    for (const Piles& p : piles) {
+        RebPileCap d;
+        d.SetValue(p.entries, false);
+        EXPECT_EQ(EntitiesOf<glCircle>(*d.DrawPileCapPlan()).size(), p.circles) << p.entries.join(",").toStdString();
+        EXPECT_EQ(PicksOf(DrawnTexts(*d.DrawTransverseSection()), "D160").size() +
+                      PicksOf(DrawnTexts(*d.DrawTransverseSection()), "D-160").size(),
+                  p.across)
+            << p.entries.join(",").toStdString();
+        EXPECT_EQ(PicksOf(DrawnTexts(*d.DrawLongitudinalSection()), "D160").size(), p.along)
+            << p.entries.join(",").toStdString();
+    }
+}
