@@ -7,7 +7,6 @@
 #include "RebSheet.h"
 #include "RebTables.h"
 #include "RebarSchedule.h"
-#include "SheetNotes.h"
 
 #include <cmath>
 
@@ -29,11 +28,10 @@ const RebSheet::ScheduleFrame& Frame()
     return frame;
 }
 
-// A view built about its origin, scaled and moved onto the sheet.
+// A view at 1:50 on the sheet.
 void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale = kScale)
 {
-    view->Change(0, 0, x, y, 0, scale);
-    sheet.AddBlock(view);
+    RebSheet::Place(sheet, view, x, y, scale);
 }
 
 // The two half-section titles a quarter of the drawn width left and right of the view's centre.
@@ -100,16 +98,12 @@ QString RebPileCap::GetRebInfo()
 
 glBlockPtr RebPileCap::DrawNotes(double x, double y)
 {
-    return SheetNotes::Draw(
-        x, y,
-        {
-            {5, 0, QStringLiteral("2、N1、N2钢筋焊接成骨架,N3、N4钢筋成对焊接,钢筋焊接采用双")},
-            {5, -8, QStringLiteral("   面焊,焊缝长度不小于5倍钢筋直径。")},
-            {5, -16, QStringLiteral("3、浇筑承台时应预埋墩身钢筋,本图结合桥墩一般构造图使用。")},
-            {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") + QStringLiteral("厘米") +
-                       QStringLiteral("为单位。")},
-            {0, 16, QStringLiteral("注:")},
-        });
+    return RebSheet::Notes(x, y,
+                           {
+                               {5, 0, QStringLiteral("2、N1、N2钢筋焊接成骨架,N3、N4钢筋成对焊接,钢筋焊接采用双")},
+                               {5, -8, QStringLiteral("   面焊,焊缝长度不小于5倍钢筋直径。")},
+                               {5, -16, QStringLiteral("3、浇筑承台时应预埋墩身钢筋,本图结合桥墩一般构造图使用。")},
+                           });
 }
 
 int32_t RebPileCap::Sheets() const

@@ -604,6 +604,16 @@ TEST(RebPileCap, CompactSheet)
         ExpectNear({t->x, t->y}, {x, y}, 1e-9);
     }
     EXPECT_EQ(FindText(texts, "注:")->layer, "附注");
+    // The notes in their order: note 2 on two lines, note 3, then note 1 and the heading above.
+    const auto notes = DrawnTexts(*d.DrawNotes(0, 0));
+    EXPECT_EQ(TextsOf(notes), (QStringList{"2、N1、N2钢筋焊接成骨架,N3、N4钢筋成对焊接,钢筋焊接采用双",
+                                           "   面焊,焊缝长度不小于5倍钢筋直径。",
+                                           "3、浇筑承台时应预埋墩身钢筋,本图结合桥墩一般构造图使用。",
+                                           "1、本图尺寸除钢筋直径以毫米计外,余均以厘米为单位。", "注:"}));
+    std::vector<double> ys;
+    for (const DrawnText& n : notes)
+        ys.push_back(n.y);
+    ExpectNear(ys, {0, -8, -16, 8, 16});
     // Each view's origin where the sheet puts it, at 1:50: sections at (290, 230) and (140, 230),
     // the plan at (140, 134), the details at (140, 47), (370, 230) and (300, 150).
     const std::tuple<const char*, double, double> anchors[] = {
