@@ -4,6 +4,7 @@
 // runs that must stay bounded.
 #include "DesignSupport.h"
 #include "DrawnTexts.h"
+#include "GridRows.h"
 #include "Numbers.h"
 #include "ParamModel.h"
 #include "PileCapLayout.h"
@@ -124,17 +125,13 @@ TEST(RebPileCap, GridListsGroupsAndPickKeys)
     for (const auto& [key, pick] : picks)
         EXPECT_EQ(grid.Rows[size_t(grid.FindKey(QString::fromUtf8(key)))].PickKey, pick) << key;
 
-    // One pile row along makes its spacing and the N3 layers read-only; two rows across leave the
-    // spacing across editable.
-    for (const auto& [rows, editable] : {std::pair{"0", "E--"}, std::pair{"2", "EEE"}}) {
-        RebPileCap s;
-        s.SetValue({QStringLiteral("桩基纵向排数=") + rows});
-        grid.SetName(full);
-        EXPECT_TRUE(grid.SetValue(s.GetValue()));
-        QString flags;
-        for (size_t r : {6, 7, 18})
-            flags += grid.Rows[r].ReadOnly ? '-' : 'E';
-        EXPECT_EQ(flags, editable) << rows;
+    // One pile row makes the spacing of that direction read-only, and one row along the N3 layers.
+    const std::pair<QStringList, const char*> editable[] = {
+        {{}, "E--"}, {{"桩基横向排数=0"}, "---"}, {{"桩基纵向排数=2"}, "EEE"}, {{"桩基横向排数=5", "桩基纵向排数=3"}, "EEE"}};
+    for (const auto& [entries, flags] : editable) {
+        const QString rows = EditableRows<RebPileCap>(entries);
+        ASSERT_EQ(rows.size(), 27) << rows.toStdString();
+        EXPECT_EQ(QString(rows[6]) + rows[7] + rows[18], QString::fromUtf8(flags)) << entries.join(",").toStdString();
     }
 }
 
