@@ -74,6 +74,8 @@ const std::vector<Case>& Cases()
         {1003, "pier column with pile", {}, QStringLiteral("桩基直径=150")},
         {1003, "pier column with pile, 120 bars in pairs, spiral, triangles", {"N1根数=120", "N5钢筋的方式=1", "是否设桩三角形加强筋=1"}, QStringLiteral("主筋扩口宽度=25")},
         {1003, "pier column with pile, batch of 16 tables", {}, QStringLiteral("桩基直径=150"), 16},
+        {1006, "pile cap", {}, QStringLiteral("承台厚度=300")},
+        {1006, "pile cap, 6 x 4 piles, three layers each", {"桩基横向排数=5", "桩基纵向排数=3", "N1钢筋布置层数=2", "N3主筋布置层数=2"}, QStringLiteral("承台厚度=300")},
     };
     return cases;
 }

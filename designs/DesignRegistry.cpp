@@ -5,6 +5,7 @@
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
 #include "RebColumnPile.h"
+#include "RebPileCap.h"
 #include "RebPileFoundation.h"
 #include "RebShearKey.h"
 #include "RebTieBeam.h"
@@ -42,7 +43,7 @@ const DesignRegistry& DesignRegistry::Program()
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebColumnPile>()); }},
         {1007, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebPileFoundation>()); }},
-        {1006, K::Reinforcement, nullptr, nullptr},
+        {1006, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebPileCap>()); }},
     });
     return registry;
 }

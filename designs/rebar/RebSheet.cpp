@@ -160,15 +160,14 @@ void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double sc
     sheet.AddBlock(view);
 }
 
-glBlockPtr Notes(double x, double y, const QString& second)
+glBlockPtr Notes(double x, double y, const QString& second) { return Notes(x, y, {{5, 0, second}}); }
+
+glBlockPtr Notes(double x, double y, std::vector<SheetNotes::Line> own)
 {
-    return SheetNotes::Draw(x, y,
-                            {
-                                {5, 0, second},
-                                {5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") +
-                                           QStringLiteral("厘米") + QStringLiteral("为单位。")},
-                                {0, 16, QStringLiteral("注:")},
-                            });
+    own.push_back({5, 8, QStringLiteral("1、本图尺寸除钢筋直径以毫米计外,余均以") + QStringLiteral("厘米") +
+                             QStringLiteral("为单位。")});
+    own.push_back({0, 16, QStringLiteral("注:")});
+    return SheetNotes::Draw(x, y, own);
 }
 
 glTablePtr NewPileTable(const std::vector<TableColumn>& columns, int32_t rows,

@@ -4,6 +4,7 @@
 // its concrete row, and the two-column report table of the design overview. Each design passes
 // its own sizes, headings and rounding; the frame only carries them out.
 #include "RebTables.h"
+#include "SheetNotes.h"
 #include "glBlock.h"
 #include "glTable.h"
 
@@ -95,6 +96,9 @@ void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double sc
 // The notes of a reinforcement sheet, from its reference point (x, y) upwards: the design's
 // second note, the note on units 8 above it, the heading "注:" 16 above.
 glBlockPtr Notes(double x, double y, const QString& second);
+// The same with the design's own lines (offsets from the reference point) in place of the second
+// note, drawn in their order before the note on units and the heading.
+glBlockPtr Notes(double x, double y, std::vector<SheetNotes::Line> own);
 
 // The material table of a pile design. `columns`: the headings (a line feed between two lines)
 // and widths.

@@ -50,15 +50,6 @@ PileCage::Record ColumnPile()
 
 const double kPi = 3.14159265358979;
 
-std::vector<const glLine*> LinesOf(const glBlock& b, int32_t colour)
-{
-    std::vector<const glLine*> out;
-    for (const glLine* l : EntitiesOf<glLine>(b))
-        if (l->lColor == colour)
-            out.push_back(l);
-    return out;
-}
-
 const DrawnText& Found(const std::vector<DrawnText>& texts, const char* text)
 {
     const DrawnText* t = FindText(texts, QString::fromUtf8(text));

@@ -12,6 +12,7 @@
 #include "glDimRoadSurface.h"
 #include "glDimText.h"
 #include "glFrameA3.h"
+#include "glLine.h"
 #include "glLevelMark.h"
 #include "glPLine.h"
 #include "glText.h"
@@ -136,3 +137,13 @@ inline void ExpectA3Extent(glBlock& sheet, int sheets = 1)
 
 // The polylines of a block, in drawing order.
 inline std::vector<const glPLine*> Polylines(const glBlock& b) { return EntitiesOf<glPLine>(b); }
+
+// The lines of one colour in a block, in drawing order.
+inline std::vector<const glLine*> LinesOf(const glBlock& b, int32_t colour)
+{
+    std::vector<const glLine*> out;
+    for (const glLine* l : EntitiesOf<glLine>(b))
+        if (l->lColor == colour)
+            out.push_back(l);
+    return out;
+}
