@@ -4,6 +4,7 @@
 #include "CircularColumnPier.h"
 #include "ColumnAbutment.h"
 #include "PlatePier.h"
+#include "RebCapBeam.h"
 #include "RebColumnPile.h"
 #include "RebPileCap.h"
 #include "RebPileFoundation.h"
@@ -39,7 +40,7 @@ const DesignRegistry& DesignRegistry::Program()
         {302, K::Substructure, MakeSub<SquareColumnPier>, nullptr},
         {303, K::Substructure, MakeSub<PlatePier>, nullptr},
         {1001, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebShearKey>()); }},
-        {1002, K::Reinforcement, nullptr, nullptr},
+        {1002, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebCapBeam>()); }},
         {1004, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebTieBeam>()); }},
         {1003, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebColumnPile>()); }},
         {1007, K::Reinforcement, nullptr, [] { return RebStrPtr(std::make_shared<RebPileFoundation>()); }},

@@ -28,7 +28,9 @@ public:
     int32_t ID() override { return TypeCode; }
     // The volume reinforcement ratio of one cap from the last schedule drawn; "" before any.
     QString GetRebInfo() override;
-    // The bar schedule under its title, where the third sheet holds it. No batches.
+    // DesignMode false: the three A3 sheets side by side (elevation, plan and distribution bars;
+    // skeletons and bar details; sections, stirrup details, schedule and notes). True: the views
+    // unframed in metres, with the steel ratio in a table below the plan. No batches.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
     QStringList GetParam(int32_t Key = 0) override;
     QStringList GetValue() override;
@@ -115,6 +117,12 @@ public:
     };
     BentBarLayout LayBentBar(const BentBarLevels& levels) const;
     // The mark's rows in the schedule; false (and none) when it has no bar or no length.
+    // The bar over the whole cap as it lies in an elevation (DetailMode 0: weld marks and labels)
+    // or as the sheet's dimensioned detail; nothing when no skeleton in use carries the mark.
+    glBlockPtr DrawN3aBar(int32_t DetailMode);
+    glBlockPtr DrawN3bBar(int32_t DetailMode);
+    glBlockPtr DrawN3cBar(int32_t DetailMode);
+    glBlockPtr DrawBentBar(const BentBarLevels& levels, int32_t DetailMode, const QString& mark);
     bool N3aRows(glTable& table);
     bool N3bRows(glTable& table);
     bool N3cRows(glTable& table);
@@ -160,12 +168,45 @@ public:
     glBlockPtr DrawDistributionBar();
     glBlockPtr DrawShortDistributionBar();
 
+    // ---- Views (metres, each about its own origin) ----
+    // The elevation of one skeleton kind: its bars, the pier axes, two dimension rows along the top.
+    glBlockPtr DrawSkeleton(bool IsSkeletonB);
+    // Section 1-1 at a pier axis (false) or 2-2 at mid-span (true), origin at the top's middle.
+    glBlockPtr DrawCapSection(bool IsMidSpan);
+    // The slope stirrups' smallest, largest and mean height (allowance added; the mean only
+    // when one stands on a slope), as the counts find them.
+    struct HeightRange {
+        double min = 0, max = 0, avg = 0;
+        bool any = false;
+    };
+    HeightRange StirrupHeightRange() const;
+    HeightRange StirrupHeightRangeSkewed() const;
+    // Every stirrup shape per group and kind; empty without groups.
+    glBlockPtr DrawStirrupDetail();
+    // One shape with its top-left corner at (x, y) after pushing y by 0.2 (up or down).
+    glBlockPtr DrawStirrupShape(double x, double& y, double width, double hmin, double hmax, double h,
+                                const QString& mark, int32_t letterIndex, bool up);
+    glBlockPtr DrawRebarElevation();
+    // A column stub whose top centre is (x, y), cut by its break symbol (the left half alone with
+    // HalfOnly).
+    glBlockPtr DrawColumnStubs(double x, double y, bool HalfOnly);
+    glBlockPtr DrawRebarPlan();
+    // The notes with their heading, in sheet millimetres about (x, y).
+    glBlockPtr DrawNotes(double x, double y);
+
     // ---- Schedule ----
     // In sheet millimetres, centred on x = 0 below y = 0; keeps the weight and the volume.
     glBlockPtr DrawRebTable();
 
 private:
     void AddRows();
+    glBlockPtr DrawBentBarOf(int32_t index, int32_t DetailMode);
+    // The stirrup mark: 4, one more each for top-edge and bottom-edge bars in use.
+    double StirrupMark() const;
+    // "/Cos" and the skew's complement in degrees on a skewed cap, else "".
+    QString SkewSuffix() const;
+    // "骨架A" when its list names a bent-up bar, else "非骨架A"; likewise B.
+    QString SkeletonTitle(bool IsSkeletonB) const;
     // Stores the layouts the position count asks for (nothing when it is out of range).
     void RegenSkeletonOrder();
     void RegenStirrupLayout();

@@ -1,5 +1,5 @@
-// The cap beam's bar schedule with its material quantities, the steel ratio it leaves for the
-// main window, and the drawing that holds it.
+// The cap beam's bar schedule with its material quantities and the steel ratio it leaves for the
+// main window.
 #include "RebCapBeam.h"
 
 #include "Numbers.h"
@@ -76,14 +76,4 @@ QString RebCapBeam::GetRebInfo()
     const double ratio = Numbers::Round(m_TotalRebWeight / m_ConcreteVolume, 2);
     return QStringLiteral("体积配筋率　: ") + Numbers::Format(std::isfinite(ratio) ? ratio : 0, "0.00") +
            QStringLiteral("Kg/m3");
-}
-
-glBlockPtr RebCapBeam::Draw(bool, const SheetData&)
-{
-    auto sheet = std::make_shared<glBlock>();
-    const glBlockPtr table = DrawRebTable();
-    sheet->AddCrossSectionName(1160, 250, QStringLiteral("钢筋明细及材料数量表"), QString());
-    table->Change(0, 0, 1160, 240, 0, 1);
-    sheet->AddBlock(table, false);
-    return sheet;
 }

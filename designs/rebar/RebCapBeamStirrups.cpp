@@ -186,7 +186,7 @@ bool RebCapBeam::StirrupRows(glTable& table)
     const std::vector<StirrupGroup> groups = StirrupGroupsOf(g);
     if (groups.empty())
         return false;
-    const double c0 = 4 + (TopEdgeBars() ? 1 : 0) + (BottomEdgeBars() ? 1 : 0);
+    const double c0 = StirrupMark();
     const bool square = g.k == 1;
     const StirrupCounts q = square ? CountStirrups() : CountStirrupsSkewed();
     // The end-zone stirrups of a skewed cap stand square to it, wider by 1/k.

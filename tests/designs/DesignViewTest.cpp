@@ -25,6 +25,7 @@ const std::map<int32_t, QString> kPictures = {
     {1001, QStringLiteral("rebar-1001-shear-key.png")},
     {1003, QStringLiteral("rebar-1003-column-pile.png")},
     {1006, QStringLiteral("rebar-1006-pile-cap.png")},
+    {1002, QStringLiteral("rebar-1002-cap-beam.png")},
 };
 
 } // namespace
