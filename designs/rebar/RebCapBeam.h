@@ -144,6 +144,8 @@ public:
         bool onSlope;
         double height;
     };
+    // Called for every position that may stand on a slope; those well clear of both slopes are
+    // only counted.
     using StirrupVisitor = std::function<void(const StirrupPosition&)>;
     struct StirrupCounts {
         double q1 = 0, h1 = 0, q2 = 0, h2 = 0, q3 = 0, h3 = 0;
@@ -240,6 +242,10 @@ private:
     };
     void ClassifyStirrup(const Layout& g, double x, int32_t pier, bool left, SlopeTally& tally,
                          const StirrupVisitor& visit) const;
+    // The run x + j * step for j = first .. last, stopping before the first position at or beyond
+    // `end` when one is given.
+    void ClassifyRun(const Layout& g, double x, double step, double first, double last, std::optional<double> end,
+                     int32_t pier, bool left, SlopeTally& tally, const StirrupVisitor& visit) const;
     double DistributionLeg(double k) const;
     double DistributionAllowance() const;   // the two bar diameters, metres
     double DistributionStraight(double k) const; // of the full-length bar

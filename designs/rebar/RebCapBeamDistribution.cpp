@@ -8,6 +8,7 @@
 #include "RebSheet.h"
 #include "RebTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,8 +47,18 @@ RebCapBeam::DistributionLevels RebCapBeam::ClassifyDistributionLevels(const Layo
     const double end = m_盖梁宽度 / (2 * g.k) - c;
     DistributionLevels out{};
     double sum = 0;
+    // A level beside both slopes' heights cannot meet them: the thousands of levels of a very
+    // deep cap are told apart without trimming.
+    const glLine &ls = *g.cover.leftSlope, &rs = *g.cover.rightSlope;
+    const double low = std::min({ls.sPtY(), ls.ePtY(), rs.sPtY(), rs.ePtY()});
+    const double high = std::max({ls.sPtY(), ls.ePtY(), rs.sPtY(), rs.ePtY()});
+    const double margin = 1e-9 * (1 + std::fabs(low) + std::fabs(high));
     for (double i = 0; i <= q; ++i) {
         const double y = y0 - i * sb;
+        if (!(y >= low - margin && y <= high + margin)) {
+            out.full += 1;
+            continue;
+        }
         glLine level;
         level.setsPtX(-end);
         level.setsPtY(y);

@@ -5,21 +5,12 @@
 
 #include "Numbers.h"
 #include "RebCapBeamStyle.h"
-#include "RebSheet.h"
 #include "SpacingList.h"
 #include "ViewStyle.h"
 
 #include <cmath>
 
 using namespace RebCapBeamStyle;
-
-namespace {
-
-// More stirrup and bar lines than this in one view are not drawn one by one (see
-// RebSheet::kMostDrawnInRun): a hundred piers with their densified zones stay well inside it.
-constexpr double kMostDrawnInView = 20 * RebSheet::kMostDrawnInRun;
-
-} // namespace
 
 QString RebCapBeam::SkewSuffix() const
 {
@@ -77,6 +68,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
         b->AddDimLinear(x1, y1, x2, y2, offset, text, pick, 0, prefix, suffix, shrink);
     };
     auto times = [](double count) { return Numbers::ToText(count) + u'x'; };
+    LineBudget budget;
 
     // 1-4: the outline, the length and the bottom chains, the heights at the left end.
     const double P0x = half, P1x = -half, P3x = (-W / 2 + Lc) / k, P4x = (W / 2 - Rc) / k, yb = -Hm - 0.4;
@@ -101,7 +93,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
 
     // 6: the side distribution bars, shortened where they meet a soffit slope.
     double last = 0; // one more than the lowest level running from end to end
-    if (nd >= 0 && RebSheet::DrawnRun(nd + 1))
+    if (nd >= 0 && budget.Take(nd + 1))
         for (double j = 0; j <= nd; ++j) {
             const glLinePtr l = b->AddLine(-half + c, y0 - j * sd, half - c, y0 - j * sd, kGreen);
             const bool left = l->Trim(o.leftSlope, false);
@@ -117,8 +109,6 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
     dim(half, -Hm, half, -Hm + c, 8, cm(c), Pick("钢筋保护层厚"));
 
     // 7: the piers with their stirrup zones.
-    const double lines = (nD + 1) * 2 * double(n + 1) + (nd + 1) * double(n);
-    const bool drawDense = RebSheet::DrawnRun(nD + 1) && lines <= kMostDrawnInView;
     auto stirrup = [&](double x, const glLinePtr& trim) {
         const glLinePtr l = b->AddLine(x, -c, x, -Hm + c, kGreen);
         if (trim)
@@ -138,7 +128,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
         }
 
         // Densified stirrups left of the axis (the first pier's only inside the cap's end).
-        if (drawDense)
+        if (budget.Take(nD + 1))
             for (double j = 0; j <= nD; ++j) {
                 const double at = x - j * dg;
                 if (i != 0 || at > -half + c)
@@ -151,7 +141,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
             dim(x, 0, x - nD * dg, 0, 8, cm(dg), Pick("箍筋加密间距"), times(nD));
         }
         // And right of it (the last pier's only inside the cap's end).
-        if (drawDense)
+        if (budget.Take(nD))
             for (double j = 1; j <= nD; ++j) {
                 const double at = x + j * dg;
                 if (i != n || half - c > at)
@@ -171,13 +161,13 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
         const double xl = x - span + nD * dg, xr = x - nD * dg;
         const double m0 = Numbers::Round(V / ds, 0);
         if (std::fabs(V / ds - m0) < 0.0001) {
-            if (RebSheet::DrawnRun(m0))
+            if (budget.Take(m0))
                 for (double j = 1; j <= m0; ++j)
                     stirrup(xl + j * ds, nullptr);
             dim(xl, 0, xl + m0 * ds, 0, -8, cm(ds), Pick("箍筋标准间距"), times(m0));
         } else {
             const double m = Numbers::Int((V - ds) / 2 / ds);
-            if (RebSheet::DrawnRun(2 * m))
+            if (budget.Take(2 * m))
                 for (double j = 1; j <= m; ++j) {
                     stirrup(xl + j * ds, nullptr);
                     stirrup(xr - j * ds, nullptr);
@@ -195,7 +185,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
         }
         // The distribution bars of the span: ticks, the short ones' callout and the full ones'.
         const double xt = x - span / 2 + ds / 4;
-        if (nd >= 0 && RebSheet::DrawnRun(nd + 1))
+        if (nd >= 0 && budget.Take(nd + 1))
             for (double j = 0; j <= nd; ++j)
                 b->AddLine(xt - 0.05, y0 - j * sd - 0.05, xt + 0.05, y0 - j * sd + 0.05, kRed);
         const double ya = y0 - last * sd, yf = y0 - (last - 1) * sd;
@@ -208,7 +198,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
     const double OL = (e0 + Lc) / k - c - nD * dg;
     if (OL > dc) {
         const double m = Numbers::Int(OL / dc), xs = (-W / 2 + Lc + e0) / k - nD * dg;
-        if (RebSheet::DrawnRun(m))
+        if (budget.Take(m))
             for (double j = 1; j <= m; ++j)
                 stirrup(xs - j * dc, o.leftSlope);
         dim(xs, 0, xs - m * dc, 0, 8, cm(dc), cantileverPick, times(m));
@@ -218,7 +208,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
     const double OR = (e0 + Rc) / k - c - nD * dg;
     if (OR > dc) {
         const double m = Numbers::Int(OR / dc), xs = (W / 2 - Rc - e0) / k + nD * dg;
-        if (RebSheet::DrawnRun(m))
+        if (budget.Take(m))
             for (double j = 1; j <= m; ++j)
                 stirrup(xs + j * dc, o.rightSlope);
         dim(xs, 0, xs + m * dc, 0, -8, cm(dc), cantileverPick, times(m));

@@ -14,12 +14,6 @@
 
 using namespace RebCapBeamStyle;
 
-namespace {
-
-constexpr double kMostDrawnInView = 20 * RebSheet::kMostDrawnInRun; // as in the elevation
-
-} // namespace
-
 glBlockPtr RebCapBeam::DrawRebarPlan()
 {
     auto b = std::make_shared<glBlock>();
@@ -46,6 +40,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
     auto cm = [](double v) { return ViewStyle::Cm(v); };
     auto r = [](double v) { return ViewStyle::CmTenth(v); };
     auto times = [](double count) { return Numbers::ToText(count) + u'x'; };
+    LineBudget budget;
     auto dim = [&](double x1, double y1, double x2, double y2, double offset, const QString& text, int32_t pick,
                    const QString& prefix = QString(), const QString& suffix = QString()) {
         b->AddDimLinear(x1, y1, x2, y2, offset, text, pick, 0, prefix, suffix);
@@ -66,8 +61,6 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
         b->AddLine(xr - t * T / 2, -T / 2, xr + t * T / 2, T / 2, kWhite, 1, 2);
 
     // 4: the piers, their densified zones and the standard zones between them.
-    const double lines = (nD + 1) * 2 * double(n + 1);
-    const bool drawDense = RebSheet::DrawnRun(nD + 1) && lines <= kMostDrawnInView;
     for (size_t i = 0; i <= n; ++i) {
         const double x = g.axes[i], span = i > 0 ? g.spacings[i] / k : 0;
         if (m_桥墩类型 != 0) {
@@ -78,7 +71,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
             b->AddLine(x + a * t, a, x - a * t, -a, kRed, 1, 1);
         }
         bool leftDrawn = false, rightDrawn = false;
-        if (drawDense)
+        if (RebSheet::DrawnRun(nD + 1) && budget.Take(2 * (nD + 1)))
             for (double j = 0; j <= nD; ++j) {
                 const double xl = x - j * dg, xr = x + j * dg;
                 if (i > 0) {
@@ -123,7 +116,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
         const double xl = x - span + nD * dg, xr = x - nD * dg;
         const double m0 = Numbers::Round(V / ds, 0);
         if (std::fabs(V / ds - m0) < 0.0001) {
-            if (RebSheet::DrawnRun(m0))
+            if (budget.Take(m0))
                 for (double j = 1; j <= m0; ++j) {
                     stirrup(xl + j * ds);
                     tick(xl + j * ds, y25);
@@ -131,7 +124,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
             top(xl + m0 * ds, xl, 8, cm(ds), Pick("箍筋标准间距"), times(m0));
         } else {
             const double m = Numbers::Int((V - ds) / 2 / ds);
-            if (RebSheet::DrawnRun(2 * m))
+            if (budget.Take(2 * m))
                 for (double j = 1; j <= m; ++j) {
                     stirrup(xl + j * ds);
                     tick(xl + j * ds, y25);
@@ -165,7 +158,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
             const double root = left ? (-W / 2 + Lc) / k + bL : (W / 2 - Rc) / k - bR;
             auto outside = [&](double x) { return left ? root > x : !(x <= root); };
             bool firstOut = true, firstIn = true;
-            if (RebSheet::DrawnRun(nk + 1))
+            if (budget.Take(nk + 1))
                 for (double i = 0; i <= nk; ++i) {
                     const double x = xp + side * i * dg;
                     skewedStirrup(x);
@@ -193,7 +186,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
             b->AddDimRebar(callout + level * t, level, 0, 0, 0, -0.5 * s1 - c - 0.2, Numbers::ToText(M + 2), -1);
 
             const double np = Numbers::Int((e0 / k - std::fabs(inner * t)) / dg);
-            if (RebSheet::DrawnRun(np + 1))
+            if (budget.Take(np + 1))
                 for (double i = 0; i <= np; ++i) {
                     const double x = xp + side * i * dg;
                     stirrup(x);
@@ -211,7 +204,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
         const double m = Numbers::Int(O / dc);
         const double xs = left ? (-W / 2 + Lc + e0) / k - nD * dg : (W / 2 - Rc - e0) / k + nD * dg;
         const double far = xs + side * m * dc;
-        if (RebSheet::DrawnRun(m))
+        if (budget.Take(m))
             for (double j = 1; j <= m; ++j) {
                 stirrup(xs + side * j * dc);
                 tick(xs + side * j * dc, y05);
@@ -231,7 +224,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
     // spacing (a cover of nearly half the thickness) the one row of bars has no pitch: 0.
     const double nb = Numbers::Round((T - 2 * c) / s1, 0);
     const double p = nb > 0 ? (T - 2 * c) / nb : 0;
-    if (nb >= 0 && RebSheet::DrawnRun(nb + 1))
+    if (nb >= 0 && budget.Take(nb + 1))
         for (double i = 0; i <= nb; ++i) {
             const double y = inner - i * p;
             b->AddLine((-W / 2 + c) / k + y * t, y, (W / 2 - c) / k + y * t, y, kGreen);

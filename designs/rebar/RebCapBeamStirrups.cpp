@@ -45,6 +45,45 @@ void RebCapBeam::ClassifyStirrup(const Layout& g, double x, int32_t pier, bool l
         visit({x, pier, left, onSlope, height});
 }
 
+void RebCapBeam::ClassifyRun(const Layout& g, double x, double step, double first, double last,
+                             std::optional<double> end, int32_t pier, bool left, SlopeTally& tally,
+                             const StirrupVisitor& visit) const
+{
+    const double dir = step < 0 ? -1 : 1, pitch = std::fabs(step);
+    auto at = [&](double j) { return dir < 0 ? x - j * pitch : x + j * pitch; };
+    auto beyond = [&](double j) { return dir < 0 ? at(j) <= *end : at(j) >= *end; };
+    if (!(last >= first))
+        return;
+    // The run stops before its first position at or beyond the end: found from an estimate and
+    // settled by the same comparison a walk along the run makes.
+    if (end) {
+        double stop = std::floor(dir * (*end - x) / pitch);
+        stop = std::isfinite(stop) ? std::clamp(stop, first, last + 1) : first;
+        while (stop > first && beyond(stop - 1))
+            --stop;
+        while (stop <= last && !beyond(stop))
+            ++stop;
+        last = stop - 1;
+        if (last < first)
+            return;
+    }
+    // Only the positions within two spacings of the slope's span are looked at one by one; the
+    // others stand clear of it at full height (a long run's thousands are counted at once).
+    const glLine& slope = left ? *g.cover.leftSlope : *g.cover.rightSlope;
+    const double ja = dir * (slope.sPtX() - x) / pitch, jb = dir * (slope.ePtX() - x) / pitch;
+    double from = std::floor(std::min(ja, jb)) - 2, to = std::ceil(std::max(ja, jb)) + 2;
+    if (!std::isfinite(from) || !std::isfinite(to)) {
+        from = first;
+        to = last;
+    }
+    from = std::max(from, first);
+    to = std::min(to, last);
+    const double near = to >= from ? to - from + 1 : 0;
+    tally.full += last - first + 1 - near;
+    for (double j = from; j <= to; ++j)
+        ClassifyStirrup(g, at(j), pier, left, tally, visit);
+}
+
 double RebCapBeam::StandardZoneStirrups(double z) const
 {
     const double ss = m_箍筋标准间距;
@@ -69,18 +108,11 @@ RebCapBeam::StirrupCounts RebCapBeam::CountStirrups(const StirrupVisitor& visit)
     auto classify = [&](double x, int32_t pier, bool left) { ClassifyStirrup(g, x, pier, left, tally, visit); };
     for (size_t i = 0; i <= P; ++i) {
         const double x = g.axes[i];
-        for (double j = 0; j <= m; ++j) {
-            const double at = x - j * sd;
-            if (i == 0 && at <= -W / 2 + c)
-                break; // and every farther one
-            classify(at, int32_t(i), true);
-        }
-        for (double j = 1; j <= m; ++j) {
-            const double at = x + j * sd;
-            if (i == P && at >= W / 2 - c)
-                break;
-            classify(at, int32_t(i), false);
-        }
+        // The first pier's densified zone ends at the left end's cover, the last one's at the right.
+        ClassifyRun(g, x, -sd, 0, m, i == 0 ? std::optional<double>(-W / 2 + c) : std::nullopt, int32_t(i), true,
+                    tally, visit);
+        ClassifyRun(g, x, sd, 1, m, i == P ? std::optional<double>(W / 2 - c) : std::nullopt, int32_t(i), false,
+                    tally, visit);
         if (i >= 1) {
             const double z = g.spacings[i] - 2 * m * sd;
             if (z > 0)

@@ -1,6 +1,7 @@
 #pragma once
 // What the cap beam's views and bar details draw alike: the colours of bars, concrete and red
 // marks, and the detail texts at the dimension style's height.
+#include "RebSheet.h"
 #include "glBlock.h"
 
 #include <QString>
@@ -18,5 +19,23 @@ inline void Text(glBlock& b, double x, double y, const QString& text, double ang
 {
     b.AddDimText(x, y, text, angle, color, align, 1, pick, prefix);
 }
+
+// The lines a view draws one by one: each run within RebSheet's bound, all runs together within
+// twenty such runs. A cap of a hundred piers or a kilometre at 5 cm spacings still draws its
+// chains, which carry the counts, in a frame's time.
+class LineBudget {
+public:
+    // Whether a run of `count` lines is drawn, taking them from what is left when it is.
+    bool Take(double count)
+    {
+        if (!(count >= 0) || !RebSheet::DrawnRun(count) || count > m_left)
+            return false;
+        m_left -= count;
+        return true;
+    }
+
+private:
+    double m_left = 20 * RebSheet::kMostDrawnInRun;
+};
 
 } // namespace RebCapBeamStyle
