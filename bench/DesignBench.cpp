@@ -76,6 +76,8 @@ const std::vector<Case>& Cases()
         {1003, "pier column with pile, batch of 16 tables", {}, QStringLiteral("桩基直径=150"), 16},
         {1006, "pile cap", {}, QStringLiteral("承台厚度=300")},
         {1006, "pile cap, 6 x 4 piles, three layers each", {"桩基横向排数=5", "桩基纵向排数=3", "N1钢筋布置层数=2", "N3主筋布置层数=2"}, QStringLiteral("承台厚度=300")},
+        {1002, "cap beam", {}, QStringLiteral("盖梁中部高=150")},
+        {1002, "cap beam, 10 piers, skewed", {"盖梁宽度=5000", "桥墩间距布置=500+500+500+500+500+500+500+500+500", "斜交角度=60"}, QStringLiteral("盖梁中部高=150")},
     };
     return cases;
 }
@@ -130,7 +132,7 @@ void BM_Frame(benchmark::State& state, const Case* c)
     FramesAfterPan(state, d.Drawing());
 }
 
-// The cap beam until its drawing is registered: an edit applied with adjusting and the bar
+// The cap beam's share of its drawing that counts: an edit applied with adjusting and the bar
 // schedule rebuilt, every bar's length and count with it.
 void BM_CapBeamSchedule(benchmark::State& state, QStringList setUp)
 {

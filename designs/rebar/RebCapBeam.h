@@ -5,6 +5,7 @@
 // two kinds (A and B), closed stirrups round groups of bar positions, and side distribution bars.
 // Its parameters and layouts, every bar's length, the bar details and the bar schedule; lengths
 // along a skewed cap are the square ones divided by the skew factor.
+#include "RebCapBeamStyle.h"
 #include "RebStr.h"
 #include "ValueTable.h"
 #include "glLine.h"
@@ -157,6 +158,14 @@ public:
     // The stirrups of a standard zone z long between two densified ones: z over the standard
     // spacing when it is whole, else pairs from both ends and one more for a big enough rest.
     double StandardZoneStirrups(double z) const;
+    // The same zone as the views draw it: `count` spacings when whole; else `count` spacings from
+    // each end, the rest between them and, when the rest is big enough, one in the middle.
+    struct StandardZone {
+        bool whole;
+        double count, rest;
+        bool middle;
+    };
+    StandardZone StandardZoneOf(double z) const;
     struct StirrupGroup {
         double first, last;   // bar positions
         double left, width;   // across the thickness, from its middle
@@ -209,6 +218,13 @@ private:
     QString SkewSuffix() const;
     // "骨架A" when its list names a bent-up bar, else "非骨架A"; likewise B.
     QString SkeletonTitle(bool IsSkeletonB) const;
+    // The standard stirrups from xl to xr (the ends of two densified zones, V apart) of a span whose
+    // middle is at `mid`, drawn through `stirrup`, within the budget; their chains along y through
+    // `dim`(from, to, offset, text, pick, prefix), a whole zone's chain from xr back to xl with
+    // `wholeBackward`.
+    using ChainDim = std::function<void(double, double, double, const QString&, int32_t, const QString&)>;
+    void DrawStandardZone(double xl, double xr, double V, double mid, const std::function<void(double)>& stirrup,
+                          const ChainDim& dim, RebCapBeamStyle::LineBudget& budget, bool wholeBackward) const;
     // Stores the layouts the position count asks for (nothing when it is out of range).
     void RegenSkeletonOrder();
     void RegenStirrupLayout();

@@ -19,6 +19,40 @@ QString RebCapBeam::SkewSuffix() const
     return QStringLiteral("/Cos") + Numbers::ToText(std::fabs(Numbers::Round(90 - m_斜交角度, 1)));
 }
 
+void RebCapBeam::DrawStandardZone(double xl, double xr, double V, double mid, const std::function<void(double)>& stirrup,
+                                  const ChainDim& dim, LineBudget& budget, bool wholeBackward) const
+{
+    const double ds = m_箍筋标准间距;
+    const StandardZone z = StandardZoneOf(V);
+    const QString spacing = ViewStyle::Cm(ds), times = Numbers::ToText(z.count) + u'x';
+    const int32_t pick = Pick("箍筋标准间距");
+    if (z.whole) {
+        // The last one stands where the next densified zone starts.
+        if (budget.Take(z.count))
+            for (double j = 1; j <= z.count; ++j)
+                stirrup(xl + j * ds);
+        if (wholeBackward)
+            dim(xl + z.count * ds, xl, 8, spacing, pick, times);
+        else
+            dim(xl, xl + z.count * ds, -8, spacing, pick, times);
+        return;
+    }
+    if (budget.Take(2 * z.count))
+        for (double j = 1; j <= z.count; ++j) {
+            stirrup(xl + j * ds);
+            stirrup(xr - j * ds);
+        }
+    dim(xl, xl + z.count * ds, -8, spacing, pick, times);
+    dim(xr, xr - z.count * ds, 8, spacing, pick, times);
+    if (z.middle) {
+        stirrup(mid);
+        dim(xl + z.count * ds, xr - z.count * ds, -8, Numbers::ToText(Numbers::Round(z.rest * 50, 1)), -1,
+            QStringLiteral("2x"));
+    } else {
+        dim(xl + z.count * ds, xr - z.count * ds, -8, ViewStyle::CmTenth(z.rest), -1, QString());
+    }
+}
+
 glBlockPtr RebCapBeam::DrawColumnStubs(double x, double y, bool HalfOnly)
 {
     auto b = std::make_shared<glBlock>();
@@ -158,31 +192,10 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
         const double V = span - 2 * nD * dg;
         if (i == 0 || !(V > 0))
             continue;
-        const double xl = x - span + nD * dg, xr = x - nD * dg;
-        const double m0 = Numbers::Round(V / ds, 0);
-        if (std::fabs(V / ds - m0) < 0.0001) {
-            if (budget.Take(m0))
-                for (double j = 1; j <= m0; ++j)
-                    stirrup(xl + j * ds, nullptr);
-            dim(xl, 0, xl + m0 * ds, 0, -8, cm(ds), Pick("箍筋标准间距"), times(m0));
-        } else {
-            const double m = Numbers::Int((V - ds) / 2 / ds);
-            if (budget.Take(2 * m))
-                for (double j = 1; j <= m; ++j) {
-                    stirrup(xl + j * ds, nullptr);
-                    stirrup(xr - j * ds, nullptr);
-                }
-            dim(xl, 0, xl + m * ds, 0, -8, cm(ds), Pick("箍筋标准间距"), times(m));
-            dim(xr, 0, xr - m * ds, 0, 8, cm(ds), Pick("箍筋标准间距"), times(m));
-            const double R = V - 2 * m * ds;
-            if ((V - ds) / 2 / ds - m > 0.4) {
-                stirrup(x - span / 2, nullptr);
-                dim(xl + m * ds, 0, xr - m * ds, 0, -8, Numbers::ToText(Numbers::Round(R * 50, 1)), -1,
-                    QStringLiteral("2x"));
-            } else {
-                dim(xl + m * ds, 0, xr - m * ds, 0, -8, r(R), -1);
-            }
-        }
+        DrawStandardZone(x - span + nD * dg, x - nD * dg, V, x - span / 2, [&](double at) { stirrup(at, nullptr); },
+                         [&](double x1, double x2, double offset, const QString& text, int32_t pick,
+                             const QString& prefix) { dim(x1, 0, x2, 0, offset, text, pick, prefix); },
+                         budget, false);
         // The distribution bars of the span: ticks, the short ones' callout and the full ones'.
         const double xt = x - span / 2 + ds / 4;
         if (nd >= 0 && budget.Take(nd + 1))

@@ -19,7 +19,7 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
     auto b = std::make_shared<glBlock>();
     const Layout g = Geometry();
     const double W = m_盖梁宽度, T = m_盖梁厚度, Hm = m_盖梁中部高, He = m_盖梁端部高, Lc = m_左悬臂长, Rc = m_右悬臂长;
-    const double c = m_钢筋保护层厚, s1 = m_主筋间距, ds = m_箍筋标准间距, dg = m_箍筋加密间距, dc = m_悬臂箍筋间距;
+    const double c = m_钢筋保护层厚, s1 = m_主筋间距, dg = m_箍筋加密间距, dc = m_悬臂箍筋间距;
     double ang = 90 - m_斜交角度;
     if (ang == 90)
         ang = 0;
@@ -113,35 +113,16 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
         const double V = span - 2 * nD * dg;
         if (i == 0 || !(V > 0))
             continue;
-        const double xl = x - span + nD * dg, xr = x - nD * dg;
-        const double m0 = Numbers::Round(V / ds, 0);
-        if (std::fabs(V / ds - m0) < 0.0001) {
-            if (budget.Take(m0))
-                for (double j = 1; j <= m0; ++j) {
-                    stirrup(xl + j * ds);
-                    tick(xl + j * ds, y25);
-                }
-            top(xl + m0 * ds, xl, 8, cm(ds), Pick("箍筋标准间距"), times(m0));
-        } else {
-            const double m = Numbers::Int((V - ds) / 2 / ds);
-            if (budget.Take(2 * m))
-                for (double j = 1; j <= m; ++j) {
-                    stirrup(xl + j * ds);
-                    tick(xl + j * ds, y25);
-                    stirrup(xr - j * ds);
-                    tick(xr - j * ds, y25);
-                }
-            top(xl, xl + m * ds, -8, cm(ds), Pick("箍筋标准间距"), times(m));
-            top(xr, xr - m * ds, 8, cm(ds), Pick("箍筋标准间距"), times(m));
-            const double R = V - 2 * m * ds;
-            if ((V - ds) / 2 / ds - m > 0.4) {
-                stirrup(x - span / 2);
-                tick(x - span / 2, y25);
-                top(xl + m * ds, xr - m * ds, -8, Numbers::ToText(Numbers::Round(R * 50, 1)), -1, QStringLiteral("2x"));
-            } else {
-                top(xl + m * ds, xr - m * ds, -8, r(R), -1);
-            }
-        }
+        DrawStandardZone(
+            x - span + nD * dg, x - nD * dg, V, x - span / 2,
+            [&](double at) {
+                stirrup(at);
+                tick(at, y25);
+            },
+            [&](double x1, double x2, double offset, const QString& text, int32_t pick, const QString& prefix) {
+                top(x1, x2, offset, text, pick, prefix);
+            },
+            budget, true);
         segment(x - span, x, y25);
         b->AddDimRebar(x - span / 2, y25, 0, 0, 0, -2.5 * s1 - c - 0.2, Numbers::ToText(M), -1);
     }

@@ -84,16 +84,22 @@ void RebCapBeam::ClassifyRun(const Layout& g, double x, double step, double firs
         ClassifyStirrup(g, at(j), pier, left, tally, visit);
 }
 
-double RebCapBeam::StandardZoneStirrups(double z) const
+RebCapBeam::StandardZone RebCapBeam::StandardZoneOf(double z) const
 {
     const double ss = m_箍筋标准间距;
     const double ratio = z / ss;
     const double R = Numbers::Round(ratio, 0);
     if (std::fabs(ratio - R) < 0.0001)
-        return R;
+        return {true, R, 0, false};
     const double f = (z - ss) * 0.5 / ss;
     const double i = Numbers::Int(f);
-    return 2 * i + (f - i > 0.4 ? 1 : 0);
+    return {false, i, z - 2 * i * ss, f - i > 0.4};
+}
+
+double RebCapBeam::StandardZoneStirrups(double z) const
+{
+    const StandardZone s = StandardZoneOf(z);
+    return s.whole ? s.count : 2 * s.count + (s.middle ? 1 : 0);
 }
 
 RebCapBeam::StirrupCounts RebCapBeam::CountStirrups(const StirrupVisitor& visit) const

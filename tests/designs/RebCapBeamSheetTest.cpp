@@ -48,16 +48,6 @@ std::vector<std::pair<QString, int32_t>> WithPicks(const std::vector<DrawnText>&
 
 size_t CountOf(const std::vector<DrawnText>& texts, const QString& text) { return PicksOf(texts, text).size(); }
 
-// Lines of a colour, from left to right as drawn.
-std::vector<const glLine*> LinesOf(const glBlock& b, int32_t color)
-{
-    std::vector<const glLine*> out;
-    for (const glLine* l : EntitiesOf<glLine>(b))
-        if (l->lColor == color)
-            out.push_back(l);
-    return out;
-}
-
 // The bar dots of a section at x (within a millimetre): their heights from the top down.
 std::vector<double> DotsAt(const glBlock& b, double x)
 {
@@ -300,6 +290,15 @@ TEST(RebCapBeamSheet, SectionsStackTheBarsEachSkeletonHolds)
     ExpectNear({shortBars->x, shortBars->y, shortBars->y2}, {xd - 0.3, -0.9 - 0.15, -0.9 - 0.15 - 4 * 0.15});
     const DrawnText* fullBars = FindText(texts, "8");
     ExpectNear({fullBars->y, fullBars->y2}, {-0.75 + 0.15, -0.75 + 0.15 + 5 * 0.15});
+    // A short order repeats its last letter over the remaining positions; a lower-case one is
+    // stored in capitals and reads the same.
+    for (const char* order : {"AB", "ab"}) {
+        RebCapBeam shortOrder;
+        shortOrder.SetValue({QStringLiteral("骨架钢筋排列顺序=") + order}, false);
+        const glBlockPtr b = shortOrder.DrawCapSection(false);
+        EXPECT_EQ(TextsOf(Texts(b), "glText").join(""), QStringLiteral("AB") + QString(15, u'B')) << order;
+        EXPECT_EQ(DotsAt(*b, -0.6).size(), 5u) << order; // a B position: three on top, two below
+    }
     // The outer stirrup and the three groups, each with two legs and a bracket above.
     int legs = 0;
     for (const glLine* l : LinesOf(*section, 65280))

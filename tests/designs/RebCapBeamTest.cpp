@@ -861,6 +861,9 @@ TEST(RebCapBeam, LongestRunsStayInTime)
         d.DrawRebTable();
         slowest = std::max(slowest, ThreadMilliseconds() - start);
         EXPECT_FALSE(d.GetRebInfo().isEmpty());
+        // The sheets draw no run of those lines one by one beyond a bound: what remains is the
+        // bars and chains of each of the hundred and one piers.
+        EXPECT_LT(d.Draw()->Count(), 30000);
     }
     EXPECT_LT(slowest, 100 * kSlowdown);
     RecordProperty("slowest_ms", std::to_string(slowest));

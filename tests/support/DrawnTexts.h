@@ -14,6 +14,7 @@
 #include "glFrameA3.h"
 #include "glLine.h"
 #include "glLevelMark.h"
+#include "glLine.h"
 #include "glPLine.h"
 #include "glText.h"
 
