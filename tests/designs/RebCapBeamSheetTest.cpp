@@ -592,3 +592,39 @@ TEST(RebCapBeamSheet, MendedFaults)
             EXPECT_NE(l->sPtY(), l->ePtY());
     }
 }
+
+TEST(RebCapBeamSheet, ColumnStubsWholeAndHalf)
+{
+    // A round column cut 0.2 plus the rise of its break arcs below the soffit: the outline open at
+    // the bottom, the break a lens on the left half and one arc on the right; the half form keeps
+    // the left side and its lens.
+    RebCapBeam d;
+    const double yr = -1.5 - 0.2 - 0.25 * 0.433 * 1.3;
+    auto polylines = [](const glBlockPtr& b) {
+        std::vector<std::vector<double>> out;
+        for (const glPLine* p : EntitiesOf<glPLine>(*b))
+            out.push_back(p->Pts());
+        return out;
+    };
+    const auto whole = polylines(d.DrawColumnStubs(4.5, -1.5, false));
+    ASSERT_EQ(whole.size(), 2u);
+    ExpectNear(whole[0], {3.85, yr, 0, 3.85, -1.5, 0, 5.15, -1.5, 0, 5.15, yr, 0});
+    ExpectNear(whole[1], {4.5, yr, 0.433, 3.85, yr, 0.433, 4.5, yr, 0.433, 5.15, yr, 0});
+    const glBlockPtr half = d.DrawColumnStubs(4.5, -1.5, true);
+    ASSERT_EQ(polylines(half).size(), 1u);
+    ExpectNear(polylines(half)[0], {4.5, yr, 0.433, 3.85, yr, 0.433});
+    ASSERT_EQ(EntitiesOf<glLine>(*half).size(), 1u);
+    EXPECT_EQ(EntitiesOf<glLine>(*half)[0]->lColor, 16777215);
+
+    // A square column: straight sides 0.4 deep and a red break line 0.1 beyond each side.
+    With(d, {"桥墩类型=1"});
+    const auto square = polylines(d.DrawColumnStubs(0, -1.5, false));
+    ASSERT_EQ(square.size(), 2u);
+    ExpectNear(square[0], {-0.65, -1.9, 0, -0.65, -1.5, 0, 0.65, -1.5, 0, 0.65, -1.9, 0});
+    EXPECT_NEAR(square[1][0], -0.75, 1e-12); // the break line's ends, 0.1 outside the sides
+    EXPECT_NEAR(square[1][15], 0.75, 1e-12);
+    const auto halfSquare = polylines(d.DrawColumnStubs(0, -1.5, true));
+    ASSERT_EQ(halfSquare.size(), 1u);
+    EXPECT_NEAR(halfSquare[0][0], -0.75, 1e-12);
+    EXPECT_NEAR(halfSquare[0][15], 0, 1e-12);
+}
