@@ -66,11 +66,18 @@ glBlockPtr RebCapBeam::DrawBentBar(const BentBarLevels& levels, int32_t DetailMo
             b->AddLine(x, y1, x, y2, kWhite);
         }
     };
-    // Five weld marks across a cantilever end piece from its foot E along `angle` back to the end.
-    auto weldsAcross = [&](double ex, double ey, double angle, double side) {
+    // An end piece on a cantilever's bar line (side 1 left, -1 right): its length turned along it,
+    // or five weld marks across it from the foot toward the cap end.
+    auto cantileverPiece = [&](const Segment& f, double side) {
+        Line(*b, f);
+        const double a = BackAngle(f);
+        if (detail) {
+            Text(*b, (f.x1 + f.x2) / 2, (f.y1 + f.y2) / 2, hText, a + side * Geo::HALF_PI, 1);
+            return;
+        }
         for (int j = 0; j <= 4; ++j) {
-            const Geo::Point3 q = Geo::PolarPoint(ex, ey, angle, -(0.0125 + 0.025 * j));
-            const Geo::Point3 r = Geo::PolarPoint(q[0], q[1], angle - Geo::HALF_PI, side * od);
+            const Geo::Point3 q = Geo::PolarPoint(f.x1, f.y1, a, -(0.0125 + 0.025 * j));
+            const Geo::Point3 r = Geo::PolarPoint(q[0], q[1], a - Geo::HALF_PI, side * od);
             b->AddLine(q[0], q[1], r[0], r[1], kWhite);
         }
     };
@@ -107,16 +114,9 @@ glBlockPtr RebCapBeam::DrawBentBar(const BentBarLevels& levels, int32_t DetailMo
             if (!detail)
                 weldsDown(L.x2, -1, L.y2, bottomChord);
             break;
-        case Foot::Cantilever: {
-            const Segment& f = *p.left.piece;
-            Line(*b, f);
-            const double a = BackAngle(f);
-            if (detail)
-                Text(*b, (f.x1 + f.x2) / 2, (f.y1 + f.y2) / 2, hText, a + Geo::HALF_PI, 1);
-            else
-                weldsAcross(f.x1, f.y1, a, 1);
+        case Foot::Cantilever:
+            cantileverPiece(*p.left.piece, 1);
             break;
-        }
         case Foot::None:
             break;
         }
@@ -148,16 +148,9 @@ glBlockPtr RebCapBeam::DrawBentBar(const BentBarLevels& levels, int32_t DetailMo
             if (!detail)
                 weldsDown(R.x2, 1, R.y2, bottomChord);
             break;
-        case Foot::Cantilever: {
-            const Segment& f = *p.right.piece;
-            Line(*b, f);
-            const double a = BackAngle(f);
-            if (detail)
-                Text(*b, (f.x1 + f.x2) / 2, (f.y1 + f.y2) / 2, hText, a - Geo::HALF_PI, 1);
-            else
-                weldsAcross(f.x1, f.y1, a, -1);
+        case Foot::Cantilever:
+            cantileverPiece(*p.right.piece, -1);
             break;
-        }
         case Foot::None:
             break;
         }

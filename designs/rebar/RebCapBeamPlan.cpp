@@ -51,6 +51,11 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
     auto stirrup = [&](double x) { b->AddLine(x, inner, x, -inner, kGreen); };
     auto skewedStirrup = [&](double x) { b->AddLine(x + inner * t, inner, x - inner * t, -inner, kGreen); };
     auto segment = [&](double x1, double x2, double y) { b->AddLine(x1, y, x2, y, kRed); };
+    // A stirrup's piece of the callout line along y, one spacing toward dx, with its tick.
+    auto calloutStep = [&](double x, double y, double dx) {
+        segment(x, x + dx, y);
+        tick(x, y);
+    };
 
     // 1-3: outline, overall length, cantilever roots.
     const double P0x = (-W / k - t * T) / 2, P1x = (-W / k + t * T) / 2, P2x = (W / k + t * T) / 2,
@@ -80,13 +85,10 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
                     leftDrawn = true;
                 } else if (!skewed && xl > -half + c) {
                     stirrup(xl);
-                    if (-W / 2 + Lc + bL > xl) {
-                        segment(xl, xl - dg, y05);
-                        tick(xl, y05);
-                    } else {
-                        segment(xl, xl + dg, y25);
-                        tick(xl, y25);
-                    }
+                    if (-W / 2 + Lc + bL > xl)
+                        calloutStep(xl, y05, -dg); // on the cantilever's side of the bend
+                    else
+                        calloutStep(xl, y25, dg);
                     leftDrawn = true;
                 }
                 if (i < n) {
@@ -95,13 +97,10 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
                     rightDrawn = true;
                 } else if (!skewed && half - c > xr) {
                     stirrup(xr);
-                    if (W / 2 - Rc - bR >= xr) {
-                        segment(xr, xr - dg, y25);
-                        tick(xr, y25);
-                    } else {
-                        segment(xr, xr + dg, y05);
-                        tick(xr, y05);
-                    }
+                    if (W / 2 - Rc - bR >= xr)
+                        calloutStep(xr, y25, -dg);
+                    else
+                        calloutStep(xr, y05, dg);
                     rightDrawn = true;
                 }
             }
