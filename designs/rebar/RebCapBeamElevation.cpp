@@ -127,7 +127,7 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
 
     // 6: the side distribution bars, shortened where they meet a soffit slope.
     double last = 0; // one more than the lowest level running from end to end
-    if (nd >= 0 && budget.Take(nd + 1))
+    if (nd >= 0 && budget.Take(nd + 1)) {
         for (double j = 0; j <= nd; ++j) {
             const glLinePtr l = b->AddLine(-half + c, y0 - j * sd, half - c, y0 - j * sd, kGreen);
             const bool left = l->Trim(o.leftSlope, false);
@@ -135,6 +135,9 @@ glBlockPtr RebCapBeam::DrawRebarElevation()
             if (!left && !right)
                 last = j + 1;
         }
+    } else if (nd >= 0) {
+        last = ClassifyDistributionLevels(g).full; // the full levels stand above the short ones
+    }
     dim(half, y0 - nd * sd, half, y0, 8, cm(sd), Pick("分布钢筋间距"), times(nd));
     dim(half, y0, half, -c, 8, r(-c - y0), -1);
     dim(half, y0 - nd * sd, half, -Hm + c, -8, r(-c - y0), -1);

@@ -75,38 +75,37 @@ glBlockPtr RebCapBeam::DrawRebarPlan()
             const double a = T / 2 + 0.2;
             b->AddLine(x + a * t, a, x - a * t, -a, kRed, 1, 1);
         }
-        bool leftDrawn = false, rightDrawn = false;
+        // A zone has stirrups when its first one (on the axis) stands: always beside a
+        // neighbouring pier, outward of an outer pier only on a square cap inside its end cover.
+        const bool leftZone = nD >= 0 && (i > 0 || (!skewed && x > -half + c));
+        const bool rightZone = nD >= 0 && (i < n || (!skewed && half - c > x));
         if (RebSheet::DrawnRun(nD + 1) && budget.Take(2 * (nD + 1)))
             for (double j = 0; j <= nD; ++j) {
                 const double xl = x - j * dg, xr = x + j * dg;
                 if (i > 0) {
                     stirrup(xl);
                     tick(xl, y25);
-                    leftDrawn = true;
                 } else if (!skewed && xl > -half + c) {
                     stirrup(xl);
                     if (-W / 2 + Lc + bL > xl)
                         calloutStep(xl, y05, -dg); // on the cantilever's side of the bend
                     else
                         calloutStep(xl, y25, dg);
-                    leftDrawn = true;
                 }
                 if (i < n) {
                     stirrup(xr);
                     tick(xr, y25);
-                    rightDrawn = true;
                 } else if (!skewed && half - c > xr) {
                     stirrup(xr);
                     if (W / 2 - Rc - bR >= xr)
                         calloutStep(xr, y25, -dg);
                     else
                         calloutStep(xr, y05, dg);
-                    rightDrawn = true;
                 }
             }
-        if (leftDrawn)
+        if (leftZone)
             top(x, x - nD * dg, 8, cm(dg), Pick("箍筋加密间距"), times(nD));
-        if (rightDrawn)
+        if (rightZone)
             top(x, x + nD * dg, -8, cm(dg), Pick("箍筋加密间距"), times(nD));
 
         const double V = span - 2 * nD * dg;
