@@ -628,3 +628,21 @@ TEST(RebCapBeamSheet, ColumnStubsWholeAndHalf)
     EXPECT_NEAR(halfSquare[0][0], -0.75, 1e-12);
     EXPECT_NEAR(halfSquare[0][15], 0, 1e-12);
 }
+
+TEST(RebCapBeamSheet, RunsTooLongToDrawKeepTheirChains)
+{
+    // Densified zones of 600 stirrups and 1,000 distribution levels are not drawn line by line;
+    // their chains still say how many, and the callouts stand by the full levels.
+    RebCapBeam d;
+    With(d, {"盖梁中部高=15000", "盖梁宽度=13000", "桥墩间距布置=9000", "柱顶箍筋加密段长=3000", "箍筋加密间距=5"});
+    for (const glBlockPtr& view : {d.DrawRebarElevation(), d.DrawRebarPlan()}) {
+        const auto texts = Texts(view);
+        EXPECT_GE(CountOf(texts, "600x5"), 2u);
+        EXPECT_LT(view->Count(), 1500);
+    }
+    const auto elevation = Texts(d.DrawRebarElevation());
+    EXPECT_EQ(PicksOf(elevation, "998x15"), std::vector<int32_t>{kDistributionSpacing});
+    EXPECT_EQ(TextsOf(elevation, "glDimRebar"), (QStringList{"2", "8a", "8"}));
+    // Below the five full levels from -0.15, as when they are drawn.
+    EXPECT_NEAR(FindText(elevation, "8a")->y, -0.9, 1e-9);
+}
