@@ -299,6 +299,15 @@ TEST(RebCapBeamSheet, SectionsStackTheBarsEachSkeletonHolds)
         EXPECT_EQ(TextsOf(Texts(b), "glText").join(""), QStringLiteral("AB") + QString(15, u'B')) << order;
         EXPECT_EQ(DotsAt(*b, -0.6).size(), 5u) << order; // a B position: three on top, two below
     }
+    // Middle and end equally deep: no short level, no callout, every leader up from its bar.
+    RebCapBeam flat;
+    With(flat, {"盖梁端部高=150"});
+    const glBlockPtr flatSection = flat.DrawCapSection(false);
+    EXPECT_TRUE(TextsOf(Texts(flatSection), "glDimRebar").isEmpty());
+    for (const glLine* l : LinesOf(*flatSection, 255)) {
+        if (l->sPtX() != l->ePtX() && l->sPtY() != l->ePtY())
+            EXPECT_GT(l->ePtY(), l->sPtY());
+    }
     // The outer stirrup and the three groups, each with two legs and a bracket above.
     int legs = 0;
     for (const glLine* l : LinesOf(*section, 65280))
@@ -326,6 +335,11 @@ TEST(RebCapBeamSheet, SkeletonRowsFixBendPointsAndBarEnds)
                   {"30", outer}, {"30", inner}, {"259.3", -1}, {"1.6", -1}, {"287.8", -1},
                   {"30", inner}, {"30", outer}, {"259.3", -1}, {"840", -1}, {"1.6", -1}, {"287.8", -1},
                   {"390", -1}, {"390", -1}, {"120", -1}}));
+    // One pier: both bend offsets the outer distance, both ends, no middle piece.
+    RebCapBeam one;
+    With(one, {"桥墩间距布置=0"});
+    EXPECT_EQ(TextsOf(Texts(one.DrawSkeleton(false)), "glDimLinear").mid(4),
+              (QStringList{"80", "80", "50", "50", "609.3", "609.3", "739.3", "739.3"}));
     // An item both lists name is A's alone: B then holds the main bars and nothing else.
     RebCapBeam both;
     With(both, {"A类骨架包含钢筋=弯起筋N3b,弯起筋N3c,上缘加强筋,弯起筋N3a,下缘加强筋"});
@@ -577,6 +591,10 @@ TEST(RebCapBeamSheet, MendedFaults)
         With(d, {"钢筋保护层厚=83"});
         const auto texts = Texts(d.DrawRebarPlan());
         EXPECT_EQ(PicksOf(texts, "0x0"), std::vector<int32_t>{kMainSpacing});
+        // The sections: one position at the cover, the same chain.
+        const glBlockPtr section = d.DrawCapSection(false);
+        EXPECT_EQ(DotsAt(*section, -0.85 + 0.83).size(), 4u);
+        EXPECT_EQ(PicksOf(Texts(section), "0x0"), std::vector<int32_t>{kMainSpacing});
     }
     {
         // Covers overlapping across the thickness: no bar positions in the sections or the plan.
