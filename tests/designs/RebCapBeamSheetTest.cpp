@@ -305,8 +305,9 @@ TEST(RebCapBeamSheet, SectionsStackTheBarsEachSkeletonHolds)
     const glBlockPtr flatSection = flat.DrawCapSection(false);
     EXPECT_TRUE(TextsOf(Texts(flatSection), "glDimRebar").isEmpty());
     for (const glLine* l : LinesOf(*flatSection, 255)) {
-        if (l->sPtX() != l->ePtX() && l->sPtY() != l->ePtY())
+        if (l->sPtX() != l->ePtX() && l->sPtY() != l->ePtY()) {
             EXPECT_GT(l->ePtY(), l->sPtY());
+        }
     }
     // The outer stirrup and the three groups, each with two legs and a bracket above.
     int legs = 0;
