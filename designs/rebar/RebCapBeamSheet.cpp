@@ -7,18 +7,7 @@
 #include "RebSheet.h"
 #include "SheetNotes.h"
 
-namespace {
-
-// A view built in metres about its origin, scaled and moved onto the sheet.
-void Place(glBlock& sheet, const glBlockPtr& view, double x, double y, double scale)
-{
-    if (!view)
-        return;
-    view->Change(0, 0, x, y, 0, scale);
-    sheet.AddBlock(view, false);
-}
-
-} // namespace
+using RebSheet::Place;
 
 QString RebCapBeam::SkeletonTitle(bool IsSkeletonB) const
 {

@@ -14,7 +14,6 @@
 #include "glFrameA3.h"
 #include "glLine.h"
 #include "glLevelMark.h"
-#include "glLine.h"
 #include "glPLine.h"
 #include "glText.h"
 
