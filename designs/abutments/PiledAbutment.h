@@ -45,6 +45,12 @@ protected:
     // The sheet's title, and the transverse pile spacing a new design starts with.
     PiledAbutment(const QString& sheetTitle, double pileSpacing);
 
+    // The rows both designs open their value list with (桩间距 to 挡块宽), and those they close it
+    // with (耳墙长 to 背墙高), the cap's length under `capLengthKey`; lengths read by `length`.
+    // Every value must read whole as a number, but for the back wall height.
+    void AddPileAndKeyRows(const ValueTable::Convert& length);
+    void AddClosingRows(const ValueTable::Convert& length, const QString& capLengthKey, bool clearWhenRefused);
+
     std::shared_ptr<SubInfo> m_info = std::make_shared<SubInfo>();
     double m_耳墙长 = 2.75;
     double m_桩间距;

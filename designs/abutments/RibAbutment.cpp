@@ -1,6 +1,5 @@
 #include "RibAbutment.h"
 
-#include "AbutmentRows.h"
 #include "PileLevels.h"
 
 namespace {
@@ -78,14 +77,7 @@ RibAbutment::RibAbutment() : PiledAbutment(QStringLiteral("肋式台一般构造
     // height takes the number its text begins with): a template entry that does not is skipped
     // and the rest of the list still applies. Lengths are divided by 100, the record's by x 0.01.
     const Convert length = Convert::Length(Read::Strict, Unit::OverHundred);
-    Convert plain;
-    plain.read = Read::Strict;
-    m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, Read::StrictWhole)));
-    m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
+    AddPileAndKeyRows(length);
     m_table.Add(ValueTable::Length(QStringLiteral("台帽高"), m_台帽高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("台帽宽"), m_台帽宽, length));
     ValueTable::Row rib = ValueTable::Length(QStringLiteral("肋板高"), m_肋板高, length);
@@ -96,14 +88,7 @@ RibAbutment::RibAbutment() : PiledAbutment(QStringLiteral("肋式台一般构造
     m_table.Add(ValueTable::Length(QStringLiteral("肋板横向宽"), m_肋板横向宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("承台高"), m_承台高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("桩纵向间距"), m_桩纵向间距, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("耳墙长"), m_耳墙长, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
-    m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, plain));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle(Read::Strict)));
-    m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, Convert::Length(Read::Strict), false));
-    m_table.Add(AbutmentRows::KeySpacing(m_info, Convert::Length(Read::Strict)));
-    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading)));
+    AddClosingRows(length, QStringLiteral("台帽长"), false);
     m_table.SetParamLists(ParamLists());
 }
 

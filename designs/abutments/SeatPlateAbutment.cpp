@@ -1,6 +1,5 @@
 #include "SeatPlateAbutment.h"
 
-#include "AbutmentRows.h"
 #include "PileLevels.h"
 
 namespace {
@@ -65,28 +64,14 @@ SeatPlateAbutment::SeatPlateAbutment() : PiledAbutment(QStringLiteral("座板台
     // was, so a spacing list such as 350+350 keeps the spacing. What follows an entry still
     // happens: the body length clears the overhang, the body height moves the piles.
     const Convert length = Convert::Length(Read::Strict, Unit::OverHundred);
-    Convert plain;
-    plain.read = Read::Strict;
-    m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, Read::StrictWhole)));
-    m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
+    AddPileAndKeyRows(length);
     ValueTable::Row body = ValueTable::Length(QStringLiteral("台身高"), m_台身高, length);
     body.then = PileLevels::MoveTopOnAdjust(m_info, [this] { return PileCapUnderside(); }, true);
     m_table.Add(std::move(body));
     m_table.Add(ValueTable::Length(QStringLiteral("台身厚"), m_台身厚, length));
     m_table.Add(ValueTable::Length(QStringLiteral("桩纵向间距"), m_桩纵向间距, length));
     m_table.Add(ValueTable::Length(QStringLiteral("承台高"), m_承台高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("耳墙长"), m_耳墙长, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
-    m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, plain));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle(Read::Strict)));
-    m_table.Add(AbutmentRows::CapLength(QStringLiteral("台身长"), m_info, Convert::Length(Read::Strict), true));
-    m_table.Add(AbutmentRows::KeySpacing(m_info, Convert::Length(Read::Strict)));
-    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading)));
+    AddClosingRows(length, QStringLiteral("台身长"), true);
     m_table.SetParamLists(ParamLists());
 }
 
