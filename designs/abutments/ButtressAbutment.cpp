@@ -118,12 +118,6 @@ int32_t ButtressAbutment::ClampButtresses()
     return m_扶壁板数目;
 }
 
-QStringList ButtressAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList ButtressAbutment::GetValue() { return m_table.GetValue(); }
-
-void ButtressAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
-
 SubStrPtr ButtressAbutment::Clone() { return CloneDesign(*this); }
 
 glBlockPtr ButtressAbutment::DrawStructure(const GroundPoints& PtsDMX, const QString& ApplyPileNO)

@@ -3,11 +3,11 @@
 // standing on a pile cap over two rows of piles, with a cap, back wall, ear walls and shear keys.
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <memory>
 
-class ButtressAbutment final : public SubStr {
+class ButtressAbutment final : public TableDesign<SubStr> {
 public:
     ButtressAbutment();
     ButtressAbutment(const ButtressAbutment&) = delete;
@@ -22,12 +22,9 @@ public:
     glBlockPtr DrawHDM(const GroundPoints& PtsDMX = std::nullopt, bool DimPileLength = false, bool DrawStr = false,
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written (a numeric key names nothing); each value is applied
+    // Values: keys dispatch by their hash as written (a numeric key names nothing); each value is applied
     // on its own, so one that does not convert leaves the rest of the list and its entry's other
     // statements to run.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres: a section along the road through wall, buttress and piles.
@@ -75,5 +72,4 @@ private:
     double m_桩纵向间距 = 3.0;
     double m_支撑中心线位置 = 0.27;
     double m_绘图比例 = 100;
-    ValueTable m_table;
 };

@@ -46,7 +46,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-ColumnAbutment::ColumnAbutment() : m_table({ValueTable::Lookup::KeyHash, true})
+ColumnAbutment::ColumnAbutment() : TableDesign({ValueTable::Lookup::KeyHash, true})
 {
     // Rows in GetValue's order. Lengths are read leniently; the three record values a template
     // can break (key spacing, cap length, skew) strictly, and such an entry is skipped whole.
@@ -72,12 +72,6 @@ ColumnAbutment::ColumnAbutment() : m_table({ValueTable::Lookup::KeyHash, true})
 }
 
 void ColumnAbutment::AutoAdjust(int32_t) {}
-
-QStringList ColumnAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList ColumnAbutment::GetValue() { return m_table.GetValue(); }
-
-void ColumnAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr ColumnAbutment::Clone() { return CloneDesign(*this); }
 

@@ -3,11 +3,11 @@
 // with a back wall, two ear walls and two shear keys on the cap. The program's first sheet.
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <memory>
 
-class ColumnAbutment final : public SubStr {
+class ColumnAbutment final : public TableDesign<SubStr> {
 public:
     ColumnAbutment();
     ColumnAbutment(const ColumnAbutment&) = delete;
@@ -22,10 +22,7 @@ public:
     glBlockPtr DrawHDM(const GroundPoints& PtsDMX = std::nullopt, bool DimPileLength = false, bool DrawStr = false,
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written, or by their own number when they read as one.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
+    // Values: keys dispatch by their hash as written, or by their own number when they read as one.
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres: a section along the bridge through cap, back wall and one pile.
@@ -63,5 +60,4 @@ private:
     double m_背墙厚 = 0.35;
     double m_支撑中心线位置 = 0.35;
     double m_绘图比例 = 100;
-    ValueTable m_table;
 };

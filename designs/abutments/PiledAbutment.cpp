@@ -5,7 +5,7 @@
 #include "PileLevels.h"
 
 PiledAbutment::PiledAbutment(const QString& sheetTitle, double pileSpacing)
-    : m_桩间距(pileSpacing), m_table({ValueTable::Lookup::UpperText}), m_sheetTitle(sheetTitle)
+    : TableDesign({ValueTable::Lookup::UpperText}), m_桩间距(pileSpacing), m_sheetTitle(sheetTitle)
 {
 }
 
@@ -42,12 +42,6 @@ void PiledAbutment::setPileTopLevel(double level)
     PileLevels::MoveTop(*m_info, level);
     AutoAdjust();
 }
-
-QStringList PiledAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList PiledAbutment::GetValue() { return m_table.GetValue(); }
-
-void PiledAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 glBlockPtr PiledAbutment::DrawStructure(const GroundPoints& PtsDMX, const QString& ApplyPileNO)
 {

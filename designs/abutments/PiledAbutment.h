@@ -4,21 +4,18 @@
 // sheet, and the levels of their piles, which keep their tip when the body grows or shrinks.
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <memory>
 
-class PiledAbutment : public SubStr {
+class PiledAbutment : public TableDesign<SubStr> {
 public:
     PiledAbutment(const PiledAbutment&) = delete;
     PiledAbutment& operator=(const PiledAbutment&) = delete;
 
     // ---- SubStr ----
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys compared upper-cased; each design's table says how its values read.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
+    // Values: keys compared upper-cased; each design's table says how its values read.
 
     // The side view (侧面) in metres: a section along the bridge through the body, the pile cap and
     // one pile of each row.
@@ -64,7 +61,6 @@ protected:
     double m_背墙厚 = 0.35;
     double m_支撑中心线位置 = 0.45;
     double m_绘图比例 = 100;
-    ValueTable m_table;
 
 private:
     QString m_sheetTitle;

@@ -63,7 +63,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-ThinWallAbutment::ThinWallAbutment() : m_table({ValueTable::Lookup::UpperText})
+ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperText})
 {
     // Rows in GetValue's order. Everything is read strictly, so a value that is not a number leaves
     // its parameter as it was; only the back wall height reads leniently (a text reads 0).
@@ -114,12 +114,6 @@ void ThinWallAbutment::AutoAdjust(int32_t)
     m_台身高 = PileLevels::HeightFromLevels(
         m_info->ElevaPier - m_支座高 - m_台帽高 - m_承台高 - m_info->ElevaPileTop, 1);
 }
-
-QStringList ThinWallAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList ThinWallAbutment::GetValue() { return m_table.GetValue(); }
-
-void ThinWallAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr ThinWallAbutment::Clone() { return CloneDesign(*this); }
 

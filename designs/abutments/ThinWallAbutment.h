@@ -5,11 +5,11 @@
 // pick keys of their dimensions.
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <memory>
 
-class ThinWallAbutment final : public SubStr {
+class ThinWallAbutment final : public TableDesign<SubStr> {
 public:
     ThinWallAbutment();
     ThinWallAbutment(const ThinWallAbutment&) = delete;
@@ -24,10 +24,7 @@ public:
     glBlockPtr DrawHDM(const GroundPoints& PtsDMX = std::nullopt, bool DimPileLength = false, bool DrawStr = false,
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys are compared upper-cased with the parameter names; a number names nothing.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
+    // Values: keys are compared upper-cased with the parameter names; a number names nothing.
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres: a section along the bridge through cap, wall, pile cap and pile.
@@ -81,6 +78,5 @@ private:
     double m_支撑梁宽 = 0.6;
     double m_支撑中心线位置 = 0.24;
     double m_绘图比例 = 100;
-    ValueTable m_table;
     Picks m_picks{};
 };

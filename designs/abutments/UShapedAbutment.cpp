@@ -72,7 +72,7 @@ ValueTable::Row Batter(const QString& key, double& field)
 
 } // namespace
 
-UShapedAbutment::UShapedAbutment() : m_table({ValueTable::Lookup::KeyHash, false})
+UShapedAbutment::UShapedAbutment() : TableDesign({ValueTable::Lookup::KeyHash, false})
 {
     // Rows in GetValue's order. Lengths are read leniently; the three record values a template
     // can break (cap length, key spacing, skew) strictly, and such an entry is skipped whole.
@@ -111,12 +111,6 @@ void UShapedAbutment::AutoAdjust(int32_t)
     m_前墙高度 = PileLevels::HeightFromLevels(
         m_info->ElevaPier - m_支座高 - m_台帽高 - m_基础厚度 - m_info->ElevaPileTop, 1);
 }
-
-QStringList UShapedAbutment::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList UShapedAbutment::GetValue() { return m_table.GetValue(); }
-
-void UShapedAbutment::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr UShapedAbutment::Clone() { return CloneDesign(*this); }
 

@@ -4,11 +4,11 @@
 // whatever its real height; the footing's underside counts as the pile top of the bridge record.
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <memory>
 
-class UShapedAbutment final : public SubStr {
+class UShapedAbutment final : public TableDesign<SubStr> {
 public:
     UShapedAbutment();
     UShapedAbutment(const UShapedAbutment&) = delete;
@@ -24,10 +24,7 @@ public:
     glBlockPtr DrawHDM(const GroundPoints& PtsDMX = std::nullopt, bool DimPileLength = false, bool DrawStr = false,
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt, const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written; a key written as a number finds nothing.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
+    // Values: keys dispatch by their hash as written; a key written as a number finds nothing.
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres: the outer face of a wing wall, along the road.
@@ -77,5 +74,4 @@ private:
     double m_基础长度 = 6.6;
     double m_基础厚度 = 1.0;
     double m_绘图比例 = 100;
-    ValueTable m_table;
 };

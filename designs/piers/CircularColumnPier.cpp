@@ -92,11 +92,11 @@ std::map<int32_t, QStringList> ParamLists()
 } // namespace
 
 CircularColumnPier::CircularColumnPier()
-    : m_桥墩系梁宽(PierCommon::TieBeamWidth(m_桥墩直径)),
+    : TableDesign(PierCommon::TableOptions()),
+      m_桥墩系梁宽(PierCommon::TieBeamWidth(m_桥墩直径)),
       m_桥墩系梁高(PierCommon::TieBeamDepth(m_桥墩直径)),
       m_桩基系梁宽(PierCommon::TieBeamWidth(m_桩基直径)),
-      m_桩基系梁高(PierCommon::TieBeamDepth(m_桩基直径)),
-      m_table(PierCommon::TableOptions())
+      m_桩基系梁高(PierCommon::TieBeamDepth(m_桩基直径))
 {
     using namespace PierCommon;
     // The pile cap follows the piles whatever the foundation is; a single spacing follows the cap
@@ -177,12 +177,6 @@ void CircularColumnPier::AutoAdjust(int32_t)
     m_桩基系梁宽 = TieBeamWidth(D);
     Piles().Adjust();
 }
-
-QStringList CircularColumnPier::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList CircularColumnPier::GetValue() { return m_table.GetValue(); }
-
-void CircularColumnPier::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr CircularColumnPier::Clone() { return CloneDesign(*this); }
 

@@ -5,12 +5,12 @@
 #include "PierCommon.h"
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 #include <memory>
 
-class CircularColumnPier final : public SubStr {
+class CircularColumnPier final : public TableDesign<SubStr> {
 public:
     CircularColumnPier();
     CircularColumnPier(const CircularColumnPier&) = delete;
@@ -29,11 +29,8 @@ public:
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt,
                              const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys are found upper-cased; with AutoAdjust each applied key recomputes what depends on it,
+    // Values: keys are found upper-cased; with AutoAdjust each applied key recomputes what depends on it,
     // also when its value was not a number, and a new spacing list is checked against the cap.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres, along the bridge: one column 6 high.
@@ -95,5 +92,4 @@ private:
     double m_桩基横向间距 = 3.9;
     double m_桩基纵向间距 = 3.9;
     double m_ScaleStr = 100;
-    ValueTable m_table;
 };

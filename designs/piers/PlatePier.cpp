@@ -89,7 +89,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-PlatePier::PlatePier() : m_table(PierCommon::TableOptions())
+PlatePier::PlatePier() : TableDesign(PierCommon::TableOptions())
 {
     using namespace PierCommon;
     // The pier top follows the cap and its cantilevers, the bearing rows the cap's width, and the
@@ -149,12 +149,6 @@ void PlatePier::AutoAdjust(int32_t)
     m_左悬臂长 = m_右悬臂长 = Numbers::Round((m_盖梁宽度 - m_墩顶横向宽) * 0.5, 3);
     Piles().Adjust();
 }
-
-QStringList PlatePier::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList PlatePier::GetValue() { return m_table.GetValue(); }
-
-void PlatePier::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr PlatePier::Clone() { return CloneDesign(*this); }
 

@@ -95,7 +95,7 @@ std::map<int32_t, QStringList> ParamLists()
 
 } // namespace
 
-SquareColumnPier::SquareColumnPier() : m_table(PierCommon::TableOptions())
+SquareColumnPier::SquareColumnPier() : TableDesign(PierCommon::TableOptions())
 {
     using namespace PierCommon;
     // A list of one spacing (or none) follows the cantilevers: the columns keep the cap's ends
@@ -177,12 +177,6 @@ void SquareColumnPier::AutoAdjust(int32_t)
     m_桩基系梁宽 = PierCommon::TieBeamWidth(D);
     Piles().Adjust();
 }
-
-QStringList SquareColumnPier::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList SquareColumnPier::GetValue() { return m_table.GetValue(); }
-
-void SquareColumnPier::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 SubStrPtr SquareColumnPier::Clone() { return CloneDesign(*this); }
 

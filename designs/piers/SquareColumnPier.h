@@ -6,12 +6,12 @@
 #include "PierCommon.h"
 #include "SubInfo.h"
 #include "SubStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 #include <memory>
 
-class SquareColumnPier final : public SubStr {
+class SquareColumnPier final : public TableDesign<SubStr> {
 public:
     SquareColumnPier();
     SquareColumnPier(const SquareColumnPier&) = delete;
@@ -30,12 +30,9 @@ public:
                        double AddPierHeight = 0) override;
     glBlockPtr DrawStructure(const GroundPoints& PtsDMX = std::nullopt,
                              const QString& ApplyPileNO = QString()) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys are found upper-cased; with AutoAdjust each applied key recomputes what depends on it,
+    // Values: keys are found upper-cased; with AutoAdjust each applied key recomputes what depends on it,
     // also when its value was not a number, and a spacing list that does not fit the cap beam is
     // reported (the list stays as entered).
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
     SubStrPtr Clone() override;
 
     // The side view (侧面) in metres, along the bridge: one column, always 6 long.
@@ -106,5 +103,4 @@ private:
     double m_桩基纵向间距 = 3.9;
     double m_ScaleStr = 100;
     double m_pierHeight = 0;
-    ValueTable m_table;
 };

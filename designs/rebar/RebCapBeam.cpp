@@ -119,7 +119,7 @@ ValueTable::Row Text(const QString& key, QString& field, std::function<QString(c
 
 } // namespace
 
-RebCapBeam::RebCapBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
+RebCapBeam::RebCapBeam() : TableDesign({ValueTable::Lookup::KeyHash, true, true})
 {
     AddRows();
     m_table.SetParamLists(ParamLists(), {QString()});
@@ -226,12 +226,6 @@ void RebCapBeam::AddRows()
     m_table.Add(RebTables::DiameterRow(QStringLiteral("分布钢筋直径"), m_分布钢筋直径, Index()));
     length(QStringLiteral("分布钢筋间距"), m_分布钢筋间距, 0.05);
 }
-
-QStringList RebCapBeam::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebCapBeam::GetValue() { return m_table.GetValue(); }
-
-void RebCapBeam::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 // ---- Layouts ----
 

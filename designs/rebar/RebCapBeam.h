@@ -5,11 +5,11 @@
 // two kinds (A and B), closed stirrups round groups of bar positions, and side distribution bars.
 // Its parameters and layouts, every bar's length, the bar details and the bar schedule; lengths
 // along a skewed cap are the square ones divided by the skew factor.
-#include "RebCapBeamStyle.h"
-#include "RebStr.h"
-#include "ValueTable.h"
 #include "glLine.h"
 #include "glTable.h"
+#include "RebCapBeamStyle.h"
+#include "RebStr.h"
+#include "TableDesign.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-class RebCapBeam final : public RebStr {
+class RebCapBeam final : public TableDesign<RebStr> {
 public:
     RebCapBeam();
     RebCapBeam(const RebCapBeam&) = delete;
@@ -33,11 +33,8 @@ public:
     // skeletons and bar details; sections, stirrup details, schedule and notes). True: the views
     // unframed in metres, with the steel ratio in a table below the plan. No batches.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written, or by their own number when they read as one; an
+    // Values: keys dispatch by their hash as written, or by their own number when they read as one; an
     // entry with a second "=" is skipped, and so is a value that cannot be read for its field.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
 
     // The figures of the last schedule drawn (0 before any): bar weight (kg, as the per-diameter
     // rows show it) and concrete volume (m3) of one cap.
@@ -312,5 +309,4 @@ private:
     double m_ConcreteVolume = 0;
     double m_TotalRebWeight = 0;
     double m_previousSpacings = 0; // n before the entry being applied
-    ValueTable m_table;
 };

@@ -60,7 +60,7 @@ Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Sa
 
 } // namespace
 
-RebColumnPile::RebColumnPile() : m_table({ValueTable::Lookup::KeyHash, true, true})
+RebColumnPile::RebColumnPile() : TableDesign({ValueTable::Lookup::KeyHash, true, true})
 {
     auto length = [this](const char* key, double& field) {
         m_table.Add(ValueTable::Length(QString::fromUtf8(key), field, Length()));
@@ -117,12 +117,6 @@ RebColumnPile::RebColumnPile() : m_table({ValueTable::Lookup::KeyHash, true, tru
     for (int32_t mark = 1; mark <= 10; ++mark)
         m_pick.bars[mark] = pick(QStringLiteral("N%1直径").arg(mark));
 }
-
-QStringList RebColumnPile::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebColumnPile::GetValue() { return m_table.GetValue(); }
-
-void RebColumnPile::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 PileCage RebColumnPile::Cage() const
 {

@@ -8,11 +8,11 @@
 // table of column and pile.
 #include "PileCage.h"
 #include "RebStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 
-class RebColumnPile final : public RebStr {
+class RebColumnPile final : public TableDesign<RebStr> {
 public:
     RebColumnPile();
     RebColumnPile(const RebColumnPile&) = delete;
@@ -28,12 +28,9 @@ public:
     // The drawing and table sheets; with value sets the drawing and a batch of tables, eight to a
     // sheet; DesignMode: the drawing alone with the report as a table.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by the hash of their text as written, a numeric key by its number; an entry
+    // Values: keys dispatch by the hash of their text as written, a numeric key by its number; an entry
     // whose value does not read as a number for a numeric parameter is skipped, the others are
     // applied.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
 
     // ---- The sheets' parts, each a new block ----
     // In sheet millimetres: every view of the drawing sheet in place, the notes with WithNotes.
@@ -83,6 +80,5 @@ private:
     double m_桩底标高 = -30;
     double m_墩柱直径 = 1.2;
     double m_桩基直径 = 1.3;
-    ValueTable m_table;
     Picks m_pick{};
 };

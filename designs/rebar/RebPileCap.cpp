@@ -86,7 +86,7 @@ std::optional<double> Short(const QString& text)
 
 } // namespace
 
-RebPileCap::RebPileCap() : m_table({ValueTable::Lookup::KeyHash, true, false})
+RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false})
 {
     AddRows();
     m_table.SetParamLists(ParamLists(), {QString()});
@@ -169,12 +169,6 @@ void RebPileCap::AdjustWidthAlong(bool resetSpacing)
         m_桩基纵向间距 = 2.5 * m_桩基直径;
     m_承台纵向宽 = m_桩基纵向排数 * m_桩基纵向间距 + m_桩基直径 + 1;
 }
-
-QStringList RebPileCap::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebPileCap::GetValue() { return m_table.GetValue(); }
-
-void RebPileCap::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 RebPileCap::Stored RebPileCap::Quantities() const
 {

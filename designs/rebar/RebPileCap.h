@@ -6,11 +6,11 @@
 // on one, two or three A3 sheets by the cap's size. The views and details write the bar counts and
 // lengths that the schedule of the same drawing prints.
 #include "RebStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 
-class RebPileCap final : public RebStr {
+class RebPileCap final : public TableDesign<RebStr> {
 public:
     RebPileCap();
     RebPileCap(const RebPileCap&) = delete;
@@ -25,11 +25,8 @@ public:
     QString GetRebInfo() override;
     // The sheets; both arguments are ignored.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written, or by their own number when they read as one; pieces
+    // Values: keys dispatch by their hash as written, or by their own number when they read as one; pieces
     // after a second "=" are ignored; a value that cannot be read for its field skips the entry.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
 
     // ---- The drawing's parts, each a new block ----
     // In metres about the cap's centre (plan) or the centre of the section (sections).
@@ -98,6 +95,5 @@ private:
     double m_N1BarLength = 0, m_N1aBarLength = 0, m_N2BarLength = 0, m_N3BarLength = 0, m_N3aBarLength = 0,
            m_N4BarLength = 0, m_N5BarLength = 0, m_N6TieLength = 0;
 
-    ValueTable m_table;
     Picks m_pick{};
 };

@@ -50,7 +50,7 @@ Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Sa
 
 } // namespace
 
-RebPileFoundation::RebPileFoundation() : m_table({ValueTable::Lookup::UpperKeyHash, false, true})
+RebPileFoundation::RebPileFoundation() : TableDesign({ValueTable::Lookup::UpperKeyHash, false, true})
 {
     auto length = [this](const QString& key, double& field) { m_table.Add(ValueTable::Length(key, field, Strict())); };
     auto count = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Whole())); };
@@ -100,12 +100,6 @@ RebPileFoundation::RebPileFoundation() : m_table({ValueTable::Lookup::UpperKeyHa
               pick("N3钢筋加密段长"), pick("N1N2直径"), pick("N3直径"), pick("N4直径"),
               pick("N5直径"), pick("N6直径"), pick("N7直径")};
 }
-
-QStringList RebPileFoundation::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebPileFoundation::GetValue() { return m_table.GetValue(); }
-
-void RebPileFoundation::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 PileCage RebPileFoundation::Cage() const
 {

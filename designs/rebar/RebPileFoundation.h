@@ -7,11 +7,11 @@
 // 1:50 and the bar schedule with the totals of all identical piles.
 #include "PileCage.h"
 #include "RebStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 
-class RebPileFoundation final : public RebStr {
+class RebPileFoundation final : public TableDesign<RebStr> {
 public:
     RebPileFoundation();
     RebPileFoundation(const RebPileFoundation&) = delete;
@@ -26,11 +26,8 @@ public:
     // The drawing and schedule sheets; with value sets the drawing and a batch of schedules;
     // DesignMode: the drawing alone with the report as a table.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by the hash of their upper-cased text; an entry whose value does not read as
+    // Values: keys dispatch by the hash of their upper-cased text; an entry whose value does not read as
     // a number for a numeric parameter is skipped, the others are applied.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
 
     // ---- The sheets' parts, each a new block ----
     // In sheet millimetres: every view of the drawing sheet in place, the notes with WithNotes.
@@ -80,6 +77,5 @@ private:
     QString m_桩编号 = QStringLiteral("A");
     QString m_里程 = QStringLiteral("K0+100.000");
     int32_t m_桩根数 = 1;
-    ValueTable m_table;
     Picks m_pick{};
 };

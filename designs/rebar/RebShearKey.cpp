@@ -47,7 +47,7 @@ Convert Whole() { return Convert::Length(Read::StrictWhole, Unit::Same); }
 
 } // namespace
 
-RebShearKey::RebShearKey() : m_table({ValueTable::Lookup::KeyHash, true, true})
+RebShearKey::RebShearKey() : TableDesign({ValueTable::Lookup::KeyHash, true, true})
 {
     auto length = [this](const QString& key, double& field) { m_table.Add(ValueTable::Length(key, field, Strict())); };
     auto option = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Whole())); };
@@ -82,12 +82,6 @@ RebShearKey::RebShearKey() : m_table({ValueTable::Lookup::KeyHash, true, true})
               pick("是否设置抗震橡胶块"), pick("N1钢筋直径"), pick("N2钢筋直径"), pick("N1钢筋间距"),
               pick("N2钢筋间距"), pick("N1钢筋锚固长")};
 }
-
-QStringList RebShearKey::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebShearKey::GetValue() { return m_table.GetValue(); }
-
-void RebShearKey::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 double RebShearKey::Spaces(double clear, double s) { return Numbers::Int((clear - 0.02) / s); }
 

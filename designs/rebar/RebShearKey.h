@@ -3,14 +3,14 @@
 // its foot than at its top, with N1 hairpins whose legs run down both faces into the cap beam and
 // straight N2 bars along its width on both faces. One A3 sheet at 1:20 with its bar schedule.
 #include "RebStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-class RebShearKey final : public RebStr {
+class RebShearKey final : public TableDesign<RebStr> {
 public:
     RebShearKey();
     RebShearKey(const RebShearKey&) = delete;
@@ -24,11 +24,8 @@ public:
     QString GetRebInfo() override;
     // The A3 sheet, or (DesignMode) the two views in metres with the report table; no batches.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written, or by their own number when they read as one. No
+    // Values: keys dispatch by their hash as written, or by their own number when they read as one. No
     // size depends on another, so AutoAdjust changes nothing.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
 
     // What the last drawings stored: the length of one N1 bar (cm), written by the N1 detail, and
     // the steel of one key (kg), written by the schedule. Both 0 until then.
@@ -93,6 +90,5 @@ private:
     double m_N1钢筋锚固长 = 0.5;
     double m_storedN1Length = 0;
     double m_storedSteelWeight = 0;
-    ValueTable m_table;
     Picks m_pick{};
 };

@@ -51,7 +51,7 @@ Convert Whole() { return Convert::Length(Read::StrictWhole, ValueTable::Unit::Sa
 
 } // namespace
 
-RebTieBeam::RebTieBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
+RebTieBeam::RebTieBeam() : TableDesign({ValueTable::Lookup::KeyHash, true, true})
 {
     auto length = [this](const QString& key, double& field) { m_table.Add(ValueTable::Length(key, field, Strict())); };
     auto count = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Whole())); };
@@ -121,12 +121,6 @@ RebTieBeam::RebTieBeam() : m_table({ValueTable::Lookup::KeyHash, true, true})
               pick("N3钢筋间距"),   pick("N1钢筋直径"), pick("N2钢筋直径"), pick("N3所箍起终点钢筋序号"),
               pick("桥墩间距"),     pick("桥墩直径"),   pick("桩基直径"),   pick("桥墩横向宽"), pick("桥墩纵向宽")};
 }
-
-QStringList RebTieBeam::GetParam(int32_t Key) { return m_table.GetParam(Key); }
-
-QStringList RebTieBeam::GetValue() { return m_table.GetValue(); }
-
-void RebTieBeam::SetValue(const QStringList& vData, bool AutoAdjust) { m_table.SetValue(vData, AutoAdjust); }
 
 void RebTieBeam::SetDrawnLength() { m_drawnLength = m_桥墩间距 > 7.5 ? 7.5 : m_桥墩间距; }
 

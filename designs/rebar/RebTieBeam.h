@@ -4,12 +4,12 @@
 // and a bottom layer, N2 bars on the side faces and N3 stirrups standing in groups, each group
 // embracing a run of N1 bars. One A3 sheet at 1:50 with its bar schedule.
 #include "RebStr.h"
-#include "ValueTable.h"
+#include "TableDesign.h"
 
 #include <QString>
 #include <vector>
 
-class RebTieBeam final : public RebStr {
+class RebTieBeam final : public TableDesign<RebStr> {
 public:
     RebTieBeam();
     RebTieBeam(const RebTieBeam&) = delete;
@@ -23,10 +23,7 @@ public:
     QString GetRebInfo() override;
     // The A3 sheet, or (DesignMode) the views in metres with the report table; no batches.
     glBlockPtr Draw(bool DesignMode = false, const SheetData& vSheetData = std::nullopt) override;
-    QStringList GetParam(int32_t Key = 0) override;
-    QStringList GetValue() override;
-    // Keys dispatch by their hash as written, or by their own number when they read as one.
-    void SetValue(const QStringList& vData, bool AutoAdjust = false) override;
+    // Values: keys dispatch by their hash as written, or by their own number when they read as one.
 
     // The stirrup groups "a-b,c-d" as the drawings read them: full-width commas taken as commas,
     // pieces that are not two different whole numbers dropped, each clamped to the N1 bars.
@@ -118,6 +115,5 @@ private:
     double m_N3钢筋间距 = 0.15;
     QString m_N3所箍起终点钢筋序号 = QStringLiteral("1-6,3-8");
     double m_drawnLength = 5.5;
-    ValueTable m_table;
     Picks m_pick{};
 };
