@@ -490,6 +490,14 @@ void MyGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MyGrid::keyPressEvent(QKeyEvent* event)
 {
+    // A key an open editor left alone comes up here too; inside an editor every key is the
+    // editor's (Shift types a capital, Ctrl+A selects its text), so only the grid's own keys move
+    // the selection.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) {
+        event->accept();
+        return;
+    }
     Guarded("key", [&] {
         switch (event->key()) {
         case Qt::Key_Return:

@@ -274,6 +274,118 @@ TEST(MyGrid, DoubleClickEditEnterCommitsOnceThenMoves)
     EXPECT_FALSE(h.events.join(';').contains("ValueChange"));
 }
 
+// Keys go where the keyboard sends them: to whatever holds the focus, and up to its parents when
+// it leaves them alone, with the modifier keys pressed before the key they modify.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QApplication::processEvents();
+}
+void Type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QApplication::processEvents();
+}
+
+TEST(MyGrid, InsideAnOpenEditorEveryKeyIsTheEditors)
+{
+    Host h;
+    h.Load();
+    QLineEdit* text1 = h.Text1();
+    auto open = [&](int row) {
+        h.Click(h.RowPoint(row));
+        h.DoubleClick(h.RowPoint(row));
+        ASSERT_TRUE(text1->hasFocus());
+        h.events.clear();
+    };
+
+    // Select all and type over it: still one editor, nothing committed, the selection stays.
+    open(5);
+    Type("1");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(text1->isHidden());
+    EXPECT_EQ(text1->selectedText(), "1");
+    Type("2");
+    EXPECT_EQ(text1->text(), "2");
+    // Undo and the other edit keys stay in the editor too.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    Press(Qt::Key_Shift);
+    Press(Qt::Key_Control);
+    EXPECT_FALSE(text1->isHidden());
+    EXPECT_TRUE(h.events.isEmpty()) << h.events.join(';').toStdString();
+    EXPECT_EQ(h.grid->SelectedRow(), 5);
+    EXPECT_EQ(h.grid->Model().Rows[5].Value, "150.");
+    Press(Qt::Key_Escape);
+
+    // Shift types: "+" and capitals are part of the text, the selection does not move.
+    open(3);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type("300");
+    Press(Qt::Key_Plus, Qt::ShiftModifier);
+    Type("400");
+    Press(Qt::Key_L, Qt::ShiftModifier);
+    EXPECT_EQ(text1->text(), "300+400L");
+    EXPECT_EQ(h.grid->SelectedRow(), 3);
+    EXPECT_TRUE(h.events.isEmpty()) << h.events.join(';').toStdString();
+    Press(Qt::Key_Backspace);
+
+    // Copy here, paste into another row: the value makes the round trip; Enter commits once and
+    // moves on to the next row.
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(h.grid->Model().Rows[3].Value, "200+300");
+    open(2);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text1->text(), "300+400");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(h.events, (QStringList{"ValueChange 跨径组合|跨径组合|300+400|-1", "  selected 2", "HelpInfo 桩间距",
+                                     "RowChange " + QString::number(h.grid->Model().Rows[3].PickKey)}));
+    EXPECT_TRUE(h.grid->hasFocus());
+
+    // Escape after typing commits nothing.
+    open(5);
+    Type("77");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(h.events.isEmpty());
+    EXPECT_EQ(h.grid->Model().Rows[5].Value, "150.");
+
+    // The grid itself holds the focus between edits: there Ctrl and Shift move the selection.
+    ASSERT_TRUE(h.grid->hasFocus());
+    Press(Qt::Key_Control);
+    EXPECT_EQ(h.grid->SelectedRow(), 6);
+    Press(Qt::Key_Shift);
+    Press(Qt::Key_Shift);
+    EXPECT_EQ(h.grid->SelectedRow(), 4);
+}
+
+TEST(MyGrid, ModifierKeysStayInEveryEditor)
+{
+    Host h;
+    h.Load();
+    struct Case {
+        int row;
+        const char* editor;
+    };
+    for (const Case c : {Case{6, "CB"}, Case{11, "List1"}}) {
+        h.Click(h.RowPoint(c.row));
+        h.DoubleClick(h.RowPoint(c.row));
+        QWidget* editor = h.Editor<QWidget>(c.editor);
+        ASSERT_FALSE(editor->isHidden()) << c.editor;
+        h.events.clear();
+        Press(Qt::Key_Shift);
+        Press(Qt::Key_Control);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_FALSE(editor->isHidden()) << c.editor;
+        EXPECT_EQ(h.grid->SelectedRow(), c.row) << c.editor;
+        EXPECT_TRUE(h.events.isEmpty()) << c.editor << ": " << h.events.join(';').toStdString();
+        Press(Qt::Key_Escape);
+    }
+}
+
 TEST(MyGrid, EscapeFocusLossAndRefusedInput)
 {
     Host h;
