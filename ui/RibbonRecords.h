@@ -55,6 +55,7 @@ struct RibbonText {
     uint32_t Colour = RibbonColour::Caption;
     bool Visible = false;
     bool Centred = false; // the text is centred in a rectangle wider than itself
+    bool operator==(const RibbonText&) const = default;
 };
 
 // One tab of the tab row: its caption, its frame (the selected look; the hover look has the same
@@ -64,6 +65,7 @@ struct RibbonTabElement {
     TwipRect FrameLeft, FrameCenter, FrameRight, Mouse;
     bool Selected = false;
     bool Hover = false;
+    bool operator==(const RibbonTabElement&) const = default;
 };
 
 // One large button of the shown tab. The hover frame and the pressed frame share the pieces.
@@ -76,6 +78,7 @@ struct RibbonButtonElement {
     bool Visible = false; // icon, caption and mouse catcher
     bool Hover = false;
     bool Pressed = false; // pressed or selected
+    bool operator==(const RibbonButtonElement&) const = default;
 };
 
 // One quick-access button of the title row.
@@ -84,6 +87,7 @@ struct RibbonTopButtonElement {
     QString ToolTip;
     bool OverShown = false;
     bool OnShown = false;
+    bool operator==(const RibbonTopButtonElement&) const = default;
 };
 
 // What a gesture of the mouse raised, in the order it was raised.

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -114,8 +115,6 @@ TabToolBar::TabToolBar(QWidget* parent)
     connect(&timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Poll(); }); });
 }
 
-TabToolBar::~TabToolBar() = default;
-
 QRect TabToolBar::ToPixels(const TwipRect& r)
 {
     // Edges are rounded, not lengths, so pieces that touch in twips touch on the screen.
@@ -135,16 +134,57 @@ void TabToolBar::Deliver(const RibbonEvent& e)
     }
 }
 
-// After the model changed: repaint, and run the hover poll while the model wants it.
+// Everything the control paints from its model. A repaint of the ribbon composes the whole window
+// again, the view's frame included, so the ribbon repaints only when this changed.
+struct TabToolBar::Look {
+    int surface = 0;
+    TwipRect appButton, logo, quickStrip, quickStripEnd;
+    bool appOver = false, appOn = false;
+    RibbonText title, title2;
+    std::vector<RibbonTopButtonElement> tops;
+    std::vector<RibbonTabElement> tabs;
+    std::vector<RibbonButtonElement> buttons;
+    std::array<TwipRect, 3> windowRects;
+    std::array<bool, 3> windowHover{};
+    std::array<TwipRect, TabToolBarModel::HelpIcons> helpRects;
+    std::array<std::array<bool, 3>, TabToolBarModel::HelpIcons> help{};
+
+    explicit Look(const TabToolBarModel& m)
+        : surface(m.SurfaceGeneration()), appButton(m.AppButton()), logo(m.Logo()), quickStrip(m.QuickStrip()),
+          quickStripEnd(m.QuickStripEnd()), appOver(m.AppOver()), appOn(m.AppOn()), title(m.Title()),
+          title2(m.Title2()), tops(m.TopButtonElements()), tabs(m.TabElements()), buttons(m.ButtonElements())
+    {
+        for (int b = 0; b < 3; ++b) {
+            const auto wb = TabToolBarModel::WindowButton(b);
+            windowRects[size_t(b)] = m.WindowButtonRect(wb);
+            windowHover[size_t(b)] = m.WindowButtonHover(wb);
+        }
+        for (int i = 0; i < TabToolBarModel::HelpIcons; ++i) {
+            helpRects[size_t(i)] = m.HelpRect(i);
+            help[size_t(i)] = {m.HelpVisible(i), m.HelpOver(i), m.HelpOn(i)};
+        }
+    }
+    bool operator==(const Look&) const = default;
+};
+
+TabToolBar::~TabToolBar() = default;
+
+// After the model changed: repaint when what it shows changed, and run the hover poll while the
+// model wants it.
 void TabToolBar::AfterChange()
 {
     if (model_->TimerEnabled() && !timer1_.isActive())
         timer1_.start();
     else if (!model_->TimerEnabled() && timer1_.isActive())
         timer1_.stop();
+    Look now(*model_);
+    if (shown_ && *shown_ == now)
+        return;
+    shown_ = std::make_unique<Look>(std::move(now));
     update();
 }
 
+// The timer's one job: noticing that the pointer has left, which takes the hover looks away.
 void TabToolBar::Poll()
 {
     const QWidget* under = QApplication::widgetAt(QCursor::pos());

@@ -63,6 +63,7 @@ protected:
 
 private:
     class Host;
+    struct Look;
     void Relayout();
     void AfterChange();
     void Poll();
@@ -75,5 +76,6 @@ private:
     std::vector<QPixmap> topPictures_;
     QPixmap surface_;
     int surfaceGeneration_ = -1;
+    std::unique_ptr<Look> shown_; // what the last repaint asked for showed
     QTimer timer1_;
 };
