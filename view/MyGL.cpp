@@ -503,16 +503,29 @@ void MyGL::ToDWG()
     if (exporting || !block || block->Count() == 0)
         return;
     exporting = true;
-    // Whatever the start's handlers or the export throw, the export ends and says so, and the
-    // next one can run.
+    // The export's messages wait until it has ended: the user reads them with the window free
+    // again and the normal cursor back, not behind a busy window.
+    struct Held {
+        QString text, title;
+    };
+    std::vector<Held> held;
+    // Whatever the start's handlers or the export throw, the export ends and says so, the held
+    // messages are shown, and the next export can run.
     struct End {
         MyGL* view;
+        std::vector<Held>& held;
+        Notify::Notifier shown;
         ~End()
         {
+            Notify::Install(std::move(shown));
             exporting = false;
             Guarded([this] { emit view->ToDWGend(); });
+            for (const Held& m : held)
+                Guarded([&] { Notify::Message(m.text, m.title); });
         }
-    } end{this};
+    } end{this, held, Notify::Install([&held](const QString& text, const QString& title) {
+              held.push_back({text, title});
+          })};
     Guarded([this] { emit ToDWGstart(); });
     Guarded([&] {
         const auto saved = ModToDWG::ExportDrawing(glDimStyle::CadVariables(), [&] { block->ToDWG(); });
