@@ -2,13 +2,16 @@
 // on the screen (the font loaded as the splash loads it, timed on its own); the whole program from
 // its start to its main window on the display, less the splash's fixed waits; and an edit of the
 // column abutment's sheet until the view's next frame is on the screen, through the window's own
-// handler and through the grid's editor, and the handler's own share of it. Needs a display with OpenGL (xvfb-run).
+// handler and through the grid's editor, and the handler's own share of it; and what the window costs
+// while the pointer only rests on it. Needs a display with OpenGL (xvfb-run).
 #include "DisplayWindows.h"
 #include "DrawStru.h"
 #include "FrameWait.h"
+#include "IdleCost.h"
 #include "MyGL.h"
 #include "MyGrid.h"
 #include "StrokeFont.h"
+#include "TabToolBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -133,6 +137,26 @@ void BM_TypedEditToNextFrame(benchmark::State& state)
     }
 }
 
+// The idle cost: the pointer resting for five seconds on a design button of the ribbon, in the middle
+// of the view, or on a row of the grid. The time reported is the process's CPU time over the rest
+// (all its threads); "cpu %" is that share of one core.
+void BM_PointerResting(benchmark::State& state, int place)
+{
+    LoadStrokeFont();
+    Shown s;
+    QWidget* widgets[] = {s.window.MainToolBar(), s.window.MyGL1(), s.window.MyGrid1()};
+    const QPoint points[] = {
+        TabToolBar::ToPixels(s.window.MainToolBar()->Model().ButtonElements()[2].Mouse).center(),
+        QPoint(s.window.MyGL1()->width() / 2, s.window.MyGL1()->height() / 2),
+        QPoint(s.window.MyGrid1()->NameWidth() / 2, 3 * s.window.MyGrid1()->RowHeight())};
+    IdleCost cost;
+    for (auto _ : state) {
+        cost = RestPointer(widgets[place], points[place], 5000);
+        state.SetIterationTime(cost.cpu);
+    }
+    state.counters["cpu %"] = 100 * cost.Share();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,6 +174,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("MainWindow/edit to next frame (401)", BM_EditToNextFrame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MainWindow/typed edit with Enter to next frame (401)", BM_TypedEditToNextFrame)
         ->Unit(benchmark::kMillisecond);
+    const char* places[] = {"ribbon", "view", "grid"};
+    for (int place = 0; place < 3; ++place)
+        benchmark::RegisterBenchmark((std::string("MainWindow/idle 5 s, pointer resting on the ") + places[place]).c_str(),
+                                     BM_PointerResting, place)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "DesignSupport.h"
 #include "DisplayWindows.h"
 #include "DxfReadBack.h"
+#include "IdleCost.h"
 #include "MainWindowFixture.h"
 #include "SplitPanel.h"
 
@@ -239,8 +240,18 @@ TEST_F(MainWindow, TheExportDisablesTheWindowUntilItEndsAndWritesACleanDrawing)
     };
     QObject::connect(View(), &MyGL::ToDWGstart, window.get(), look);
     QObject::connect(View(), &MyGL::ToDWGend, window.get(), look);
+    // The export's messages come after its end: the user reads them in a free window.
+    std::vector<Seen> atMessage;
+    NotifierScope watch{[&](const QString& text, const QString& title) {
+        messages << title + "|" + text;
+        const QCursor* c = QApplication::overrideCursor();
+        atMessage.push_back({window->isEnabled(), c && c->shape() == Qt::WaitCursor});
+    }};
 
     window->ExportDrawing();
+    ASSERT_EQ(atMessage.size(), 1u);
+    EXPECT_TRUE(atMessage[0].enabled);
+    EXPECT_FALSE(atMessage[0].waitCursor);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_FALSE(seen[0].enabled);
     EXPECT_TRUE(seen[0].waitCursor);
@@ -258,6 +269,18 @@ TEST_F(MainWindow, TheExportDisablesTheWindowUntilItEndsAndWritesACleanDrawing)
     EXPECT_GT(dxf["entities"].toArray().size(), 100);
     QFile::remove(opened.paths[0]);
 
+    // So does the message of a CAD program that cannot be started.
+    auto failing = CadSession::Create();
+    failing->FailStart(true);
+    ModToDWG::UseSession(failing);
+    messages.clear();
+    atMessage.clear();
+    window->ExportDrawing();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("提醒|不能运行AutoCAD,请检查是否安装了AutoCAD")});
+    ASSERT_EQ(atMessage.size(), 1u);
+    EXPECT_TRUE(atMessage[0].enabled);
+    EXPECT_FALSE(atMessage[0].waitCursor);
+
     // Should the window never hear the end, it is free all the same when the export returns.
     QObject::disconnect(View(), &MyGL::ToDWGend, window.get(), nullptr);
     window->ExportDrawing();
@@ -265,6 +288,88 @@ TEST_F(MainWindow, TheExportDisablesTheWindowUntilItEndsAndWritesACleanDrawing)
     EXPECT_FALSE(QApplication::overrideCursor());
     for (const QString& path : opened.paths)
         QFile::remove(path);
+}
+
+// The view's pixels on the screen: what the user sees of it.
+QImage ViewOnScreen(MyGL* view)
+{
+    return view->screen()->grabWindow(0).toImage().copy(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+}
+
+int Differing(const QImage& a, const QImage& b, const QRect& area)
+{
+    const QRect r = area.intersected(a.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+void RunEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibbon)
+{
+    const QPoint onRibbon = Centre(Bar()->Model().TabElements()[1].Mouse);
+    // The cross-hair stands where the pointer rests, the coordinates at the view's top left.
+    const QPoint p(60, View()->height() - 60);
+    const QRect crossHair(p - QPoint(34, 34), QSize(69, 69));
+    const QRect coordinates(0, 0, 260, 30);
+
+    // Once with the keyboard elsewhere, once with the view holding it after a click.
+    for (const bool clicked : {false, true}) {
+        SCOPED_TRACE(clicked ? "after a click in the view" : "only moved over");
+        MoveTo(Grid(), RowPoint(0));
+        RunEvents(200);
+        if (clicked) {
+            MoveTo(View(), p);
+            QTest::mouseClick(View(), Qt::LeftButton, {}, p);
+            MoveTo(Bar(), onRibbon);
+            RunEvents(300);
+        }
+        const QImage without = ViewOnScreen(View());
+
+        MoveTo(View(), p);
+        RunEvents(150);
+        const QImage with = ViewOnScreen(View());
+        ASSERT_GT(Differing(without, with, crossHair), 60);
+        ASSERT_GT(Differing(without, with, coordinates), 20);
+
+        // The jump: the view hears of no move out of it.
+        MoveTo(Bar(), onRibbon);
+        RunEvents(100);
+        const QImage after = ViewOnScreen(View());
+        EXPECT_EQ(Differing(without, after, crossHair), 0);
+        EXPECT_EQ(Differing(without, after, coordinates), 0);
+    }
+}
+
+// While the user only rests the pointer, the program costs next to nothing: a repaint of the
+// ribbon composes the whole window with the view's frame, which must not happen 50 times a second.
+TEST_F(MainWindow, RestingThePointerOnRibbonViewOrGridCostsNoCpu)
+{
+    const struct {
+        const char* where;
+        QWidget* widget;
+        QPoint at;
+    } places[] = {
+        {"ribbon (a design button)", Bar(), Centre(Bar()->Model().ButtonElements()[2].Mouse)},
+        {"view", View(), QPoint(View()->width() / 2, View()->height() / 2)},
+        {"grid", Grid(), RowPoint(3)},
+    };
+    for (const auto& place : places) {
+        const IdleCost cost = RestPointer(place.widget, place.at, 5000);
+        // 2 % of a core, and 40 ms more for what a loaded machine's scheduler charges to a waking
+        // process; the fault this guards against cost a whole core.
+        EXPECT_LT(cost.cpu, 0.02 * cost.wall + 0.04)
+            << place.where << ": " << cost.cpu << " s of CPU in " << cost.wall << " s";
+    }
 }
 
 TEST_F(MainWindow, EveryActivationFitsTheDrawingAgain)

@@ -1,0 +1,43 @@
+#pragma once
+// What a window costs while the user only rests the pointer on it: the process's own CPU time,
+// every thread of it counted (the GL rasteriser's threads too), over the wall time the event loop
+// ran with the pointer resting at one place. A loaded machine stretches the wall time of the work
+// the process does, not how much of it there is.
+#include "PointerMove.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <ctime>
+
+inline double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+struct IdleCost {
+    double cpu = 0;  // seconds of CPU
+    double wall = 0; // seconds of the event loop running
+    double Share() const { return wall > 0 ? cpu / wall : 0; }
+};
+
+// Rests the pointer at `at` on `w`, lets what the arrival itself does settle for `settleMs`, then
+// runs the event loop for `restMs` and measures.
+inline IdleCost RestPointer(QWidget* w, QPoint at, int restMs, int settleMs = 300)
+{
+    auto run = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    };
+    MoveTo(w, at);
+    run(settleMs);
+    QElapsedTimer wall;
+    const double cpu = ProcessCpuSeconds();
+    wall.start();
+    run(restMs);
+    return {ProcessCpuSeconds() - cpu, double(wall.nsecsElapsed()) * 1e-9};
+}
