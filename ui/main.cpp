@@ -1,10 +1,11 @@
-// The program's start: the desktop opener and the message box for messages from code that knows
-// no widgets, then the splash, which loads the stroke font and opens the main window. The program
-// runs until its last window is closed.
+// The program's start: the toolkit's own dialogs and buttons in Chinese, the desktop opener and the
+// message box for messages from code that knows no widgets, then the splash, which loads the stroke
+// font and opens the main window. The program runs until its last window is closed.
 #include "Desktop.h"
 #include "DrawStru.h"
 #include "MyWelcome.h"
 #include "Notify.h"
+#include "ToolkitLanguage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(DrawStru::ProgramTitle());
+    ToolkitLanguage::Install();
     Main();
     return QApplication::exec();
 }

@@ -1,0 +1,25 @@
+#include "ToolkitLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace ToolkitLanguage {
+
+bool Install()
+{
+    static QTranslator* installed = nullptr;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        qWarning("the toolkit's Chinese translations (qtbase_zh_CN.qm) are not installed");
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
+}
+
+} // namespace ToolkitLanguage
