@@ -4,8 +4,12 @@
 #include "Numbers.h"
 #include "ReadTextLines.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace TemplateFile {
 
@@ -45,8 +49,29 @@ bool Save(const QString& path, const QByteArray& bytes, QString* reason)
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!saved && reason)
-        *reason = file.errorString();
+        *reason = FailureReason(path, file.errorString());
     return saved;
+}
+
+QString FailureReason(const QString& path, const QString& systemText)
+{
+    const QFileInfo file(path);
+    if (!file.absoluteDir().exists())
+        return QStringLiteral("文件夹不存在");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("文件是只读的");
+    // The system's words for the common failures, as it writes them in its own language.
+    static const struct {
+        int code;
+        const char16_t* text;
+    } known[] = {
+        {ENOENT, u"文件夹不存在"},     {EACCES, u"没有写入权限"}, {EPERM, u"没有写入权限"},
+        {ENOSPC, u"磁盘空间已满"},     {EDQUOT, u"磁盘空间已满"}, {EROFS, u"磁盘是只读的"},
+    };
+    for (const auto& k : known)
+        if (systemText.contains(QString::fromLocal8Bit(std::strerror(k.code)), Qt::CaseInsensitive))
+            return QString::fromUtf16(k.text);
+    return systemText;
 }
 
 Result Read(const QByteArray& bytes, const HasDesign& hasDesign)

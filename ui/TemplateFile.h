@@ -22,8 +22,13 @@ QString DialogFilter();
 QByteArray Write(int32_t code, const QStringList& entries);
 
 // Writes the bytes in one piece: the file is replaced only once all of them are on the disk, so a
-// failed save leaves an existing file whole. False with the reason when it failed.
+// failed save leaves an existing file whole. False with the reason when it failed (FailureReason).
 bool Save(const QString& path, const QByteArray& bytes, QString* reason);
+
+// Why a save to `path` failed, in the user's words for the common cases (the folder is missing, no
+// permission, the disk is full, a read-only disk or file); for the rest the system's own words,
+// `systemText`.
+QString FailureReason(const QString& path, const QString& systemText);
 
 struct Result {
     enum class Outcome {

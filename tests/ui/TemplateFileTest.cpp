@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <linux/capability.h>
 #include <map>
 #include <sys/syscall.h>
@@ -220,17 +222,48 @@ TEST_F(Templates, AFailedSaveKeepsTheOldFileWholeAndSaysWhy)
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Bytes(path), "old bytes");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n")))
-        << messages[0].toStdString();
-    EXPECT_GT(messages[0].size(), (QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n")).size());
+    // The reason in the user's words, not the system's.
+    EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n没有写入权限")});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.STU"});
+
+    // A read-only file in a folder that may be written.
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    messages.clear();
+    {
+        const HeldToPermissions held;
+        Save(path);
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Bytes(path), "old bytes");
+    EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n文件是只读的")});
 
     // A folder that does not exist.
     messages.clear();
-    Save(dir.filePath("no such folder/new.STU"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("保存失败!")));
+    const QString lost = dir.filePath("no such folder/new.STU");
+    Save(lost);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + lost + QStringLiteral("保存失败!\n文件夹不存在")});
+}
+
+TEST(TemplateFileSave, SaysWhyInTheUsersWordsForTheCommonFailuresAndInTheSystemsForTheRest)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.STU");
+    const struct {
+        QString system;
+        QString said;
+    } cases[] = {
+        {QString::fromLocal8Bit(strerror(ENOSPC)), QStringLiteral("磁盘空间已满")},
+        {QString::fromLocal8Bit(strerror(EDQUOT)), QStringLiteral("磁盘空间已满")},
+        {QString::fromLocal8Bit(strerror(EROFS)), QStringLiteral("磁盘是只读的")},
+        {QString::fromLocal8Bit(strerror(EACCES)), QStringLiteral("没有写入权限")},
+        {QString::fromLocal8Bit(strerror(ENOENT)), QStringLiteral("文件夹不存在")},
+        {QString::fromLocal8Bit(strerror(EIO)), QString::fromLocal8Bit(strerror(EIO))},
+        {QStringLiteral("Unknown error"), QStringLiteral("Unknown error")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TemplateFile::FailureReason(path, c.system), c.said) << c.system.toStdString();
+    EXPECT_EQ(TemplateFile::FailureReason(dir.filePath("gone/a.STU"), QStringLiteral("Unknown error")),
+              QStringLiteral("文件夹不存在"));
 }
 
 TEST(TemplateFileReader, KeepsEveryEntryAsWrittenAndCountsLinesAsReadTextLinesDoes)
