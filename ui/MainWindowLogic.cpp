@@ -23,11 +23,16 @@ constexpr double kTwipsPerPixel = 15;
 
 MainWindowLogic::MainWindowLogic(const DesignRegistry& registry, Grid& grid, View& view, Ribbon& ribbon,
                                  Shell& shell, Dialogs& dialogs)
-    : m_registry(registry), m_grid(grid), m_view(view), m_ribbon(ribbon), m_shell(shell), m_dialogs(&dialogs)
+    : m_registry(registry), m_grid(grid), m_view(view), m_ribbon(ribbon), m_shell(shell), m_dialogs(&dialogs),
+      m_otherSink(Notify::InstallRefusals([this](const Notify::Refusal& r) { Told(r); }))
 {
 }
 
-MainWindowLogic::~MainWindowLogic() { ReleaseDesigns(); }
+MainWindowLogic::~MainWindowLogic()
+{
+    Notify::InstallRefusals(std::move(m_otherSink));
+    ReleaseDesigns();
+}
 
 void MainWindowLogic::CreateDesigns()
 {
@@ -83,6 +88,47 @@ QString MainWindowLogic::ValueEntry(const QString& ParamKey, const QString& Valu
     return ParamKey + QLatin1Char('=') + (ComboIndex >= 0 ? QString::number(ComboIndex) : Value);
 }
 
+namespace {
+
+// A number as the user reads it: the grid's trailing point of a whole number left off.
+QString AsRead(const QString& value)
+{
+    return value.endsWith(QLatin1Char('.')) && Numbers::IsNumber(value) ? value.chopped(1) : value;
+}
+
+} // namespace
+
+QString MainWindowLogic::RefusalLine(const Notify::Refusal& r)
+{
+    return r.key + QStringLiteral("：") + AsRead(r.typed) + QLatin1Char(' ') + r.reason +
+           (r.changed ? QStringLiteral("，取 ") : QStringLiteral("，保留 ")) + AsRead(r.kept);
+}
+
+QString MainWindowLogic::OpenedRefusalsMessage(const QStringList& lines)
+{
+    return QStringLiteral("模板中的下列数值没有按原样采用：\n") + lines.join(QLatin1Char('\n'));
+}
+
+void MainWindowLogic::Told(const Notify::Refusal& refusal)
+{
+    const QString line = RefusalLine(refusal);
+    if (m_opening) {
+        m_openRefused << line;
+        return;
+    }
+    // A refusal outside an edit (the grid's own) stands alone; those of one edit share the line.
+    if (!m_editing)
+        m_refused.clear();
+    m_refused << line;
+    Guarded("showing a refused value", [&] { ShowStatus(); });
+}
+
+void MainWindowLogic::ShowStatus()
+{
+    m_shell.SetTaskBarText(m_refused.isEmpty() ? QStringLiteral("帮助：") + m_help
+                                               : m_refused.join(QStringLiteral("；")));
+}
+
 // ---- handlers ---------------------------------------------------------------------------------
 
 void MainWindowLogic::ButtonClick(const QString& ID)
@@ -94,6 +140,8 @@ void MainWindowLogic::ButtonClick(const QString& ID)
     const Held* held = Find(code);
     if (!held)
         return;
+    // What the help line said of another design's value goes with its rows.
+    m_refused.clear();
     Guarded("selecting a design", [&] {
         m_grid.SetName(held->GetParam(0));
         m_grid.SetValue(held->GetValue());
@@ -114,9 +162,17 @@ void MainWindowLogic::ValueChange(const QString& ParamKey, const QString& Value,
     if (!held)
         return;
     const QStringList entry{ValueEntry(ParamKey, Value, ComboIndex)};
+    // The line saying an earlier value was refused goes once a value is taken; a refused one
+    // says so instead.
+    const bool refusedBefore = !m_refused.isEmpty();
+    m_refused.clear();
     // Each step on its own: whatever the design made of the entry, the grid shows the design's
     // values again, and a drawing that fails leaves the last one in the view.
+    m_editing = true;
     Guarded("applying an edit", [&] { held->SetValue(entry, true); });
+    m_editing = false;
+    if (refusedBefore && m_refused.isEmpty())
+        Guarded("showing the help text", [&] { ShowStatus(); });
     Guarded("reloading the values", [&] { m_grid.SetValue(held->GetValue()); });
     Guarded("redrawing after an edit", [&] { RedrawDesign(false, 0); });
 }
@@ -128,7 +184,8 @@ void MainWindowLogic::RowChange(int32_t pickKey)
 
 void MainWindowLogic::HelpInfo(const QString& HelpStr)
 {
-    Guarded("showing the help text", [&] { m_shell.SetTaskBarText(QStringLiteral("帮助：") + HelpStr); });
+    m_help = HelpStr;
+    Guarded("showing the help text", [&] { ShowStatus(); });
 }
 
 void MainWindowLogic::PickEntity(int32_t pickKey)
@@ -270,8 +327,14 @@ void MainWindowLogic::OpenTemplate()
         case O::Opened: break;
         }
         // The stored values as they are, without adjusting; then the type is selected, which
-        // loads the grid and draws, after the tab's remembered design when the tab changes.
+        // loads the grid and draws, after the tab's remembered design when the tab changes. The
+        // values the design did not take as stored are listed once, over the opened design.
+        m_openRefused.clear();
+        m_opening = true;
         Guarded("applying a template", [&] { Find(file.code)->SetValue(file.entries, false); });
+        m_opening = false;
         m_ribbon.setCurButtonID(QString::number(file.code));
+        if (!m_openRefused.isEmpty())
+            Notify::Message(OpenedRefusalsMessage(m_openRefused));
     });
 }

@@ -11,6 +11,7 @@
 // Nothing a design or a control throws leaves a handler: the step that failed is dropped and the
 // view keeps the drawing it shows.
 #include "DesignRegistry.h"
+#include "Notify.h"
 
 #include <QPoint>
 #include <QString>
@@ -142,6 +143,12 @@ public:
     // The entry a grid edit becomes: the option index of a drop-down row, else the committed text.
     static QString ValueEntry(const QString& ParamKey, const QString& Value, int32_t ComboIndex);
 
+    // One line saying what became of a value that was refused or changed on the way in:
+    // "背墙厚：99999999 超出允许范围，保留 35", "桩根数：150 超过最大值，取 100".
+    static QString RefusalLine(const Notify::Refusal& refusal);
+    // The message after opening a template whose values were not all taken as stored.
+    static QString OpenedRefusalsMessage(const QStringList& lines);
+
 private:
     struct Held {
         int32_t code;
@@ -154,6 +161,12 @@ private:
     };
 
     const Held* Find(int32_t code) const;
+    // A value the grid or a design did not take as given: said in the help line, or kept for the
+    // message after a template was opened.
+    void Told(const Notify::Refusal& refusal);
+    // The help line: what became of the last edit's value while it was refused, else the help of
+    // the selected row.
+    void ShowStatus();
     void RedrawDesign(bool zoom, int32_t highlightKey);
     // A command of the application menu by its id; the quick-access buttons share 1 to 3.
     void RunCommand(int32_t id);
@@ -165,4 +178,11 @@ private:
     Shell& m_shell;
     Dialogs* m_dialogs;
     std::vector<Held> m_designs;
+
+    Notify::RefusalSink m_otherSink; // the sink this window's replaced, put back when it goes
+    QString m_help;                  // the selected row's help text
+    QStringList m_refused;           // the last edit's refused values, shown until an edit succeeds
+    bool m_editing = false;          // an edit is with the design: what it refuses belongs to it
+    bool m_opening = false;          // a template's values are with the design
+    QStringList m_openRefused;
 };

@@ -1,6 +1,7 @@
 #include "MyGrid.h"
 
 #include "InputRules.h"
+#include "Notify.h"
 #include "Numbers.h"
 #include "ParamLanguage.h"
 #include "UiColor.h"
@@ -638,11 +639,17 @@ void MyGrid::EndEdit()
 
     std::optional<ValueChangeArgs> change;
     if (editor == text1_) {
-        const InputRules::Verdict verdict = InputRules::Check(model_.Rows[row].Name, text1_->text());
+        const ParamRow& r = model_.Rows[row];
+        const QString typed = text1_->text();
+        const InputRules::Verdict verdict = InputRules::Check(r.Name, typed);
         if (!verdict.Message.isEmpty())
             ShowMessage(verdict.Message);
-        if (!verdict.Accepted)
+        if (!verdict.Accepted || (r.IsNumeric && !Numbers::IsNumber(verdict.Text))) {
+            // The value stays as it was; unless a message said why, the host's help line does.
+            if (verdict.Message.isEmpty() && !typed.trimmed().isEmpty())
+                Notify::Refused({r.Key, typed.trimmed(), r.Value, QStringLiteral("不是有效数值"), false});
             return;
+        }
         text1_->setText(verdict.Text);
         change = model_.CommitText(row, verdict.Text);
     } else if (editor == cb_) {

@@ -9,6 +9,7 @@
 #include "FrmAbout.h"
 #include "MainWindowFixture.h"
 #include "TemplateFile.h"
+#include "ToolkitLanguage.h"
 #include "WindowPictures.h"
 
 #include <QDesktopServices>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -164,6 +166,34 @@ TEST_F(Commands, TheQuickAccessButtonsSaveATemplateAndOpenItFromTheOtherTab)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+TEST_F(Commands, AnOpenedTemplatesRefusedValuesAreListedOnceAfterTheOpen)
+{
+    const SubStrPtr design = window->Logic().Substructure(401);
+    ASSERT_TRUE(design);
+    auto held = [&](const QString& key) {
+        for (const QString& entry : design->GetValue())
+            if (entry.startsWith(key + "="))
+                return entry.mid(key.size() + 1);
+        return QString();
+    };
+    const QString backWall = held(QStringLiteral("背墙厚")), skew = held(QStringLiteral("斜交角度"));
+    answers.path = dir.filePath("refused.STU");
+    {
+        QFile f(answers.path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateFile::Write(401, {QStringLiteral("背墙厚=99999999"), QStringLiteral("台帽高=150"),
+                                          QStringLiteral("斜交角度=200")}));
+    }
+    ClickTop(0);
+    // One message, both values in it, in the file's order; the good one is taken.
+    EXPECT_EQ(messages, QStringList{QStringLiteral("|模板中的下列数值没有按原样采用：\n背墙厚：99999999 超出允许范围，保留 ") +
+                                    backWall + QStringLiteral("\n斜交角度：200 超出允许范围，保留 ") + skew});
+    EXPECT_EQ(held(QStringLiteral("台帽高")), QStringLiteral("150"));
+    EXPECT_EQ(RowValue(QStringLiteral("背墙厚")), backWall + ".");
+    // Nothing of it stays in the help line.
+    EXPECT_EQ(window->TaskBarText()->text(), QStringLiteral("帮助："));
+}
+
 TEST_F(Commands, AReinforcementFileOnTheGeneralTabDrawsThatTabsDesignFirst)
 {
     QStringList log;
@@ -277,6 +307,70 @@ TEST_F(Commands, TheRealDialogsStandCentredOverARestoredWindowAndAskBeforeReplac
     EXPECT_EQ(TemplateFile::Read(first, [](int32_t) { return true; }).code, 401);
     EXPECT_EQ(Grid()->GetValue(), values);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// The texts a window shows the user: its labels' and its visible buttons'.
+QStringList ShownTexts(QWidget* w)
+{
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty())
+            texts << l->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty())
+            texts << b->text();
+    return texts;
+}
+
+// Saves a picture of a dialog for the docs when the screenshots are being made.
+void PictureForTheDocs(QWidget* w, const char* name)
+{
+    const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
+    if (!docs.isEmpty())
+        EXPECT_TRUE(w->grab().save(docs + "/" + name)) << name;
+}
+
+TEST_F(Commands, TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese)
+{
+    ASSERT_TRUE(ToolkitLanguage::Install()) << "the toolkit's Chinese translations are not installed";
+    window->SetDialogs(nullptr); // the window's own dialogs
+    const QString path = dir.filePath("chinese.STU");
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); // there already: the question comes
+    QStringList dialogTexts, questionTexts;
+    WhenShown(ModalWindow, [&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d);
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(path);
+        QCoreApplication::processEvents();
+        dialogTexts = ShownTexts(d);
+        PictureForTheDocs(d, "save-dialog.png");
+        WhenShown(ModalWindow, [&](QWidget* q) {
+            auto* box = qobject_cast<QMessageBox*>(q);
+            ASSERT_TRUE(box);
+            questionTexts = ShownTexts(box);
+            PictureForTheDocs(box, "overwrite-question.png");
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ClickTop(1);
+
+    // The toolkit's words in Chinese: no English left on a label or a button.
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    ASSERT_FALSE(dialogTexts.isEmpty());
+    for (const QString& text : dialogTexts)
+        EXPECT_FALSE(english.match(QString(text).remove(QStringLiteral("STU"))).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(dialogTexts.filter(QStringLiteral("保存")).size() >= 1) << dialogTexts.join('|').toStdString();
+    EXPECT_TRUE(dialogTexts.filter(QStringLiteral("取消")).size() == 1) << dialogTexts.join('|').toStdString();
+    ASSERT_EQ(questionTexts.size(), 3) << questionTexts.join('|').toStdString();
+    EXPECT_EQ(questionTexts[0], QStringLiteral("文件已经存在，是否替换？"));
+    for (const QString& text : questionTexts)
+        EXPECT_FALSE(english.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(questionTexts.filter(QStringLiteral("是")).size() >= 1) << questionTexts.join('|').toStdString();
+    EXPECT_TRUE(questionTexts.filter(QStringLiteral("否")).size() == 1) << questionTexts.join('|').toStdString();
+    EXPECT_EQ(Bytes(path), QByteArray()); // No: nothing written
 }
 
 TEST_F(Commands, TheNextDialogStartsFromTheFilterChosenLastAndASavedNameTakesItsExtension)

@@ -290,6 +290,55 @@ TEST_F(MainWindow, TheExportDisablesTheWindowUntilItEndsAndWritesACleanDrawing)
         QFile::remove(path);
 }
 
+// A value the design refuses or changes on the way in is said in the help line, in one line, until
+// an edit succeeds; the grid shows what the design kept.
+TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
+{
+    const SubStrPtr design = window->Logic().Substructure(401);
+    ASSERT_TRUE(design);
+    auto value = [&](const QString& key) {
+        QString v = Grid()->Model().Rows[size_t(RowOf(key))].Value;
+        return v.endsWith('.') ? v.chopped(1) : v;
+    };
+    auto type = [&](const QString& key, const QString& text) {
+        ClickRow(RowOf(key));
+        QTest::keyClick(Grid(), Qt::Key_Return);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor->isVisible() && editor != Grid()) << key.toStdString();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char16_t* key;
+        const char16_t* typed;
+        const char16_t* said; // then what the row holds
+        const char16_t* kept; // null: the value before
+    } cases[] = {
+        {u"背墙厚", u"99999999", u"超出允许范围，保留 ", nullptr},
+        {u"背墙厚", u"abc", u"不是有效数值，保留 ", nullptr},
+        {u"斜交角度", u"200", u"超出允许范围，保留 ", nullptr},
+        {u"桩根数", u"150", u"超过最大值，取 ", u"100"},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf16(c.key), typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(key.toStdString() + " " + typed.toStdString());
+        const QString kept = c.kept ? QString::fromUtf16(c.kept) : value(key);
+        type(key, typed);
+        EXPECT_EQ(window->TaskBarText()->text(), key + "：" + typed + " " + QString::fromUtf16(c.said) + kept);
+        EXPECT_EQ(value(key), kept);
+        EXPECT_TRUE(design->GetValue().contains(key + "=" + kept));
+        // The selection moved on to the next row; its help waits until an edit succeeds.
+        EXPECT_GT(Grid()->SelectedRow(), RowOf(key));
+    }
+    type(QStringLiteral("台帽高"), QStringLiteral("140"));
+    EXPECT_EQ(value(QStringLiteral("台帽高")), QStringLiteral("140"));
+    EXPECT_EQ(window->TaskBarText()->text(),
+              QStringLiteral("帮助：") + Grid()->Model().Rows[size_t(Grid()->SelectedRow())].Help);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
 // The view's pixels on the screen: what the user sees of it.
 QImage ViewOnScreen(MyGL* view)
 {
