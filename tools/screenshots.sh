@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rebuilds the pictures of the ribbon, the split panel, the parameter grid, a text (in the view and
-# in the CAD fonts), a sheet of marks, a sheet with its bar schedule, every design's sheet and the
-# whole main window in docs/ from our own widgets, under a virtual X display.
+# in the CAD fonts), a sheet of marks, a sheet with its bar schedule, every design's sheet, the
+# whole main window, and the save dialog with the question before replacing a file in Chinese, in
+# docs/ from our own widgets, under a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -30,3 +31,8 @@ VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x
 cmake --build "$build" --target main_window_tests -j "$(nproc)"
 VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb tools/own_display.sh \
   "$build/tests/ui/main_window_tests" --gtest_filter='MainWindow.StartsMaximisedOnTheColumnAbutmentsSheet'
+# The save dialog and the question before a file is replaced, in Chinese, saved by the test that
+# checks that the toolkit's words are translated.
+cmake --build "$build" --target app_commands_tests -j "$(nproc)"
+VELMORA_DOCS_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb tools/own_display.sh \
+  "$build/tests/ui/app_commands_tests" --gtest_filter='Commands.TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese'

@@ -184,12 +184,15 @@ void TabToolBar::AfterChange()
     update();
 }
 
-// The timer's one job: noticing that the pointer has left, which takes the hover looks away.
+// The timer's one job: noticing that the pointer has left, which takes the hover looks away. While
+// the pointer rests on the ribbon nothing changes, and nothing more is done.
 void TabToolBar::Poll()
 {
-    const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    model_->HoverEndPoll(under == this);
-    AfterChange();
+    const QPoint at = QCursor::pos();
+    const bool over = rect().contains(mapFromGlobal(at)) && QApplication::widgetAt(at) == this;
+    model_->HoverEndPoll(over);
+    if (!model_->TimerEnabled())
+        AfterChange();
 }
 
 void TabToolBar::AddTab(const QString& zID, const QString& zCaption, const QString& SelButtonID)

@@ -723,14 +723,19 @@ void MyGL::KeyZoom(int key)
     update();
 }
 
-// While the pointer is away from the view and the view has no focus, the cross-hair goes.
+void MyGL::leaveEvent(QEvent*)
+{
+    Guarded([this] { TimerTick(); });
+}
+
+// The pointer has left the view, however fast it went: the cross-hair and the coordinates, which
+// stand for the pointer, go with it, also while the view holds the keyboard.
 void MyGL::TimerTick()
 {
     if (QApplication::widgetAt(QCursor::pos()) == this)
         return;
     m_timer.stop();
-    if (!m_active) {
-        m_crossHair = false;
-        update();
-    }
+    m_crossHair = false;
+    m_status.clear();
+    update();
 }

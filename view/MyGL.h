@@ -72,6 +72,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The pointer left: what stands for it goes at once (the timer notices a leave the window
+    // system did not report).
+    void leaveEvent(QEvent* event) override;
     // Keys and focus of the hidden combo box that holds the keyboard focus for the view.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <ctime>
 
@@ -27,11 +29,11 @@ struct IdleCost {
 // runs the event loop for `restMs` and measures.
 inline IdleCost RestPointer(QWidget* w, QPoint at, int restMs, int settleMs = 300)
 {
+    // The program's own event loop, asleep until something happens.
     auto run = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
     };
     MoveTo(w, at);
     run(settleMs);

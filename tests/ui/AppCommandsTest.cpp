@@ -20,10 +20,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -326,8 +326,9 @@ QStringList ShownTexts(QWidget* w)
 void PictureForTheDocs(QWidget* w, const char* name)
 {
     const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
-    if (!docs.isEmpty())
+    if (!docs.isEmpty()) {
         EXPECT_TRUE(w->grab().save(docs + "/" + name)) << name;
+    }
 }
 
 TEST_F(Commands, TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese)
@@ -357,19 +358,16 @@ TEST_F(Commands, TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese)
     });
     ClickTop(1);
 
-    // The toolkit's words in Chinese: no English left on a label or a button.
-    const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
-    ASSERT_FALSE(dialogTexts.isEmpty());
-    for (const QString& text : dialogTexts)
-        EXPECT_FALSE(english.match(QString(text).remove(QStringLiteral("STU"))).hasMatch()) << text.toStdString();
-    EXPECT_TRUE(dialogTexts.filter(QStringLiteral("保存")).size() >= 1) << dialogTexts.join('|').toStdString();
-    EXPECT_TRUE(dialogTexts.filter(QStringLiteral("取消")).size() == 1) << dialogTexts.join('|').toStdString();
-    ASSERT_EQ(questionTexts.size(), 3) << questionTexts.join('|').toStdString();
-    EXPECT_EQ(questionTexts[0], QStringLiteral("文件已经存在，是否替换？"));
-    for (const QString& text : questionTexts)
-        EXPECT_FALSE(english.match(text).hasMatch()) << text.toStdString();
-    EXPECT_TRUE(questionTexts.filter(QStringLiteral("是")).size() >= 1) << questionTexts.join('|').toStdString();
-    EXPECT_TRUE(questionTexts.filter(QStringLiteral("否")).size() == 1) << questionTexts.join('|').toStdString();
+    // The toolkit's words in Chinese ("Look in", "File name", "Save", "Cancel"; "Yes", "No").
+    QStringList dialog{QStringLiteral("查找范围："), QStringLiteral("文件名称(&N)："), QStringLiteral("文件类型："),
+                       QStringLiteral("保存(&S)"), QStringLiteral("取消")};
+    std::sort(dialog.begin(), dialog.end());
+    std::sort(dialogTexts.begin(), dialogTexts.end());
+    EXPECT_EQ(dialogTexts, dialog);
+    QStringList question{QStringLiteral("文件已经存在，是否替换？"), QStringLiteral("是(&Y)"), QStringLiteral("否(&N)")};
+    std::sort(question.begin(), question.end());
+    std::sort(questionTexts.begin(), questionTexts.end());
+    EXPECT_EQ(questionTexts, question);
     EXPECT_EQ(Bytes(path), QByteArray()); // No: nothing written
 }
 

@@ -323,9 +323,9 @@ TEST(MyGrid, InsideAnOpenEditorEveryKeyIsTheEditors)
     open(3);
     Press(Qt::Key_A, Qt::ControlModifier);
     Type("300");
-    Press(Qt::Key_Plus, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), '+', Qt::ShiftModifier);
     Type("400");
-    Press(Qt::Key_L, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), 'L', Qt::ShiftModifier);
     EXPECT_EQ(text1->text(), "300+400L");
     EXPECT_EQ(h.grid->SelectedRow(), 3);
     EXPECT_TRUE(h.events.isEmpty()) << h.events.join(';').toStdString();
@@ -342,7 +342,8 @@ TEST(MyGrid, InsideAnOpenEditorEveryKeyIsTheEditors)
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text1->text(), "300+400");
     Press(Qt::Key_Return);
-    EXPECT_EQ(h.events, (QStringList{"ValueChange 跨径组合|跨径组合|300+400|-1", "  selected 2", "HelpInfo 桩间距",
+    EXPECT_EQ(h.events, (QStringList{"ValueChange 跨径组合|跨径组合|300+400|-1", "  selected 2",
+                                     "HelpInfo " + h.grid->Model().Rows[3].Help,
                                      "RowChange " + QString::number(h.grid->Model().Rows[3].PickKey)}));
     EXPECT_TRUE(h.grid->hasFocus());
 

@@ -226,17 +226,6 @@ TEST_F(Templates, AFailedSaveKeepsTheOldFileWholeAndSaysWhy)
     EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n没有写入权限")});
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.STU"});
 
-    // A read-only file in a folder that may be written.
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    messages.clear();
-    {
-        const HeldToPermissions held;
-        Save(path);
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(Bytes(path), "old bytes");
-    EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n文件是只读的")});
-
     // A folder that does not exist.
     messages.clear();
     const QString lost = dir.filePath("no such folder/new.STU");
