@@ -1,5 +1,6 @@
 #include "TabToolBar.h"
 
+#include "Pointers.h"
 #include "RibbonSkin.h"
 #include "UiColor.h"
 #include "UiFont.h"
@@ -188,9 +189,7 @@ void TabToolBar::AfterChange()
 // the pointer rests on the ribbon nothing changes, and nothing more is done.
 void TabToolBar::Poll()
 {
-    const QPoint at = QCursor::pos();
-    const bool over = rect().contains(mapFromGlobal(at)) && QApplication::widgetAt(at) == this;
-    model_->HoverEndPoll(over);
+    model_->HoverEndPoll(Pointers::Over(*this));
     if (!model_->TimerEnabled())
         AfterChange();
 }

@@ -732,7 +732,7 @@ void MyGL::leaveEvent(QEvent*)
 // stand for the pointer, go with it, also while the view holds the keyboard.
 void MyGL::TimerTick()
 {
-    if (QApplication::widgetAt(QCursor::pos()) == this)
+    if (Pointers::Over(*this))
         return;
     m_timer.stop();
     m_crossHair = false;
