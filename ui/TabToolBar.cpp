@@ -1,13 +1,11 @@
 #include "TabToolBar.h"
 
-#include "Pointers.h"
 #include "RibbonSkin.h"
 #include "UiColor.h"
 #include "UiFont.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -186,10 +184,12 @@ void TabToolBar::AfterChange()
 }
 
 // The timer's one job: noticing that the pointer has left, which takes the hover looks away. While
-// the pointer rests on the ribbon nothing changes, and nothing more is done.
+// the pointer rests on the ribbon nothing changes, and nothing more is done. Whether it is on the
+// ribbon the toolkit knows from the window system's reports of every crossing, a window shown in
+// front included; asking the window system anew 50 times a second costs more than all the rest.
 void TabToolBar::Poll()
 {
-    model_->HoverEndPoll(Pointers::Over(*this));
+    model_->HoverEndPoll(underMouse());
     if (!model_->TimerEnabled())
         AfterChange();
 }

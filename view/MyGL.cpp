@@ -725,15 +725,21 @@ void MyGL::KeyZoom(int key)
 
 void MyGL::leaveEvent(QEvent*)
 {
-    Guarded([this] { TimerTick(); });
+    Guarded([this] { PointerLeft(); });
 }
 
 // The pointer has left the view, however fast it went: the cross-hair and the coordinates, which
-// stand for the pointer, go with it, also while the view holds the keyboard.
+// stand for the pointer, go with it, also while the view holds the keyboard. The toolkit learns of a
+// crossing (a window shown in front included) only once the window system's report of it comes
+// through, which a busy window can hold up; where the pointer is now is asked at each tick.
 void MyGL::TimerTick()
 {
-    if (Pointers::Over(*this))
-        return;
+    if (!underMouse() || !rect().contains(mapFromGlobal(QCursor::pos())))
+        PointerLeft();
+}
+
+void MyGL::PointerLeft()
+{
     m_timer.stop();
     m_crossHair = false;
     m_status.clear();

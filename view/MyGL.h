@@ -99,6 +99,7 @@ private:
     void PopupMenu(QPoint global);
     void KeyZoom(int key);
     void TimerTick();
+    void PointerLeft();
     void ShowSavedDrawing(const ModToDWG::SavedDrawing& saved);
     void Fit(double dx, double dy, double margin);
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QWidget>
 #include <array>
 
 namespace Pointers {
@@ -86,11 +85,6 @@ QCursor Picture(int index)
 {
     static const std::array<QCursor, 4> pictures = {Draw(Select), Draw(Pan), Draw(Zoom), Draw(Pickable)};
     return index >= 0 && index < 4 ? pictures[static_cast<size_t>(index)] : pictures[0];
-}
-
-bool Over(const QWidget& w)
-{
-    return w.underMouse() && w.rect().contains(w.mapFromGlobal(QCursor::pos()));
 }
 
 } // namespace Pointers

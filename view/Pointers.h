@@ -3,18 +3,11 @@
 // pointer. Drawn in code, white with a black outline so that they show on the black view.
 #include <QCursor>
 
-class QWidget;
-
 namespace Pointers {
 
 inline constexpr int Select = 0, Pan = 1, Zoom = 2, Pickable = 3;
 
 // The pointer of that picture; any other index gives the select pointer.
 QCursor Picture(int index);
-
-// Whether the screen pointer rests on `w`: the toolkit's own record of the pointer entering and
-// leaving it, checked against where the pointer is now. Cheap enough for a timer: asking the window
-// system which window lies under the pointer costs several round trips to it.
-bool Over(const QWidget& w);
 
 } // namespace Pointers

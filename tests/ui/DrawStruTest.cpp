@@ -337,6 +337,13 @@ TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
+// The sanitizers' code draws a frame some times slower than the program's.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowerBuild = 2;
+#else
+constexpr int kSlowerBuild = 1;
+#endif
+
 // The view's pixels on the screen: what the user sees of it.
 QImage ViewOnScreen(MyGL* view)
 {
@@ -388,9 +395,21 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
         ASSERT_GT(Differing(without, with, crossHair), 60);
         ASSERT_GT(Differing(without, with, coordinates), 20);
 
-        // The jump: the view hears of no move out of it.
-        MoveTo(Bar(), onRibbon);
-        RunEvents(100);
+        // The jump: the pointer is put over the ribbon, the view hears of no move out of it. Timed to
+        // the first frame the view puts on the screen without them.
+        QElapsedTimer t;
+        qint64 gone = -1;
+        const auto swapped = QObject::connect(View(), &QOpenGLWidget::frameSwapped, window.get(), [&] {
+            if (gone < 0 && View()->StatusText().isEmpty())
+                gone = t.elapsed();
+        });
+        t.start();
+        QCursor::setPos(Bar()->mapToGlobal(onRibbon));
+        while (gone < 0 && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::disconnect(swapped);
+        EXPECT_GE(gone, 0);
+        EXPECT_LE(gone, 100 * kSlowerBuild) << "ms";
         const QImage after = ViewOnScreen(View());
         EXPECT_EQ(Differing(without, after, crossHair), 0);
         EXPECT_EQ(Differing(without, after, coordinates), 0);
