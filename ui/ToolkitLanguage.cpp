@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ToolkitLanguage {
@@ -19,6 +20,8 @@ bool Install()
         return false;
     }
     installed = translator;
+    // The dialogs' dates, sizes and kinds of file follow the toolkit's language too.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return true;
 }
 

@@ -337,6 +337,9 @@ TEST_F(Commands, TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese)
     window->SetDialogs(nullptr); // the window's own dialogs
     const QString path = dir.filePath("chinese.STU");
     ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly)); // there already: the question comes
+    // The dialog starts in the working folder: the test's own, so that its picture shows no other.
+    const QString worked = QDir::currentPath();
+    QDir::setCurrent(dir.path());
     QStringList dialogTexts, questionTexts;
     WhenShown(ModalWindow, [&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
@@ -357,6 +360,7 @@ TEST_F(Commands, TheSaveDialogAndTheQuestionBeforeReplacingSpeakChinese)
         QTest::keyClick(name, Qt::Key_Return);
     });
     ClickTop(1);
+    QDir::setCurrent(worked);
 
     // The toolkit's words in Chinese ("Look in", "File name", "Save", "Cancel"; "Yes", "No").
     QStringList dialog{QStringLiteral("查找范围："), QStringLiteral("文件名称(&N)："), QStringLiteral("文件类型："),

@@ -337,12 +337,19 @@ TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-// The sanitizers' code draws a frame some times slower than the program's.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kSlowerBuild = 2;
-#else
-constexpr int kSlowerBuild = 1;
-#endif
+// How long the view takes now to put a repainted frame on the screen, milliseconds.
+qint64 FrameTime(MyGL* view)
+{
+    QElapsedTimer t;
+    bool swapped = false;
+    const auto c = QObject::connect(view, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
+    t.start();
+    view->update();
+    while (!swapped && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(c);
+    return t.elapsed();
+}
 
 // The view's pixels on the screen: what the user sees of it.
 QImage ViewOnScreen(MyGL* view)
@@ -396,7 +403,9 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
         ASSERT_GT(Differing(without, with, coordinates), 20);
 
         // The jump: the pointer is put over the ribbon, the view hears of no move out of it. Timed to
-        // the first frame the view puts on the screen without them.
+        // the first frame the view puts on the screen without them: within 100 ms, or on a machine
+        // too busy for that, within the timer's 50 ms and three of the frames it draws now.
+        const qint64 bound = std::max<qint64>(100, 50 + 3 * FrameTime(View()));
         QElapsedTimer t;
         qint64 gone = -1;
         const auto swapped = QObject::connect(View(), &QOpenGLWidget::frameSwapped, window.get(), [&] {
@@ -409,7 +418,7 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QObject::disconnect(swapped);
         EXPECT_GE(gone, 0);
-        EXPECT_LE(gone, 100 * kSlowerBuild) << "ms";
+        EXPECT_LE(gone, bound) << "ms";
         const QImage after = ViewOnScreen(View());
         EXPECT_EQ(Differing(without, after, crossHair), 0);
         EXPECT_EQ(Differing(without, after, coordinates), 0);
