@@ -337,18 +337,19 @@ TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-// How long the view takes now to put a repainted frame on the screen, milliseconds.
-qint64 FrameTime(MyGL* view)
+// Runs the event loop until the view has put its next frame on the screen (two seconds at most).
+// With `repaint` the view is asked for the frame.
+void NextFrame(MyGL* view, bool repaint = false)
 {
     QElapsedTimer t;
     bool swapped = false;
     const auto c = QObject::connect(view, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
     t.start();
-    view->update();
+    if (repaint)
+        view->update();
     while (!swapped && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QObject::disconnect(c);
-    return t.elapsed();
 }
 
 // The view's pixels on the screen: what the user sees of it.
@@ -394,18 +395,20 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
             MoveTo(Bar(), onRibbon);
             RunEvents(300);
         }
+        NextFrame(View(), true);
         const QImage without = ViewOnScreen(View());
 
         MoveTo(View(), p);
-        RunEvents(150);
+        NextFrame(View());
         const QImage with = ViewOnScreen(View());
         ASSERT_GT(Differing(without, with, crossHair), 60);
         ASSERT_GT(Differing(without, with, coordinates), 20);
 
         // The jump: the pointer is put over the ribbon, the view hears of no move out of it. Timed to
-        // the first frame the view puts on the screen without them: within 100 ms, or on a machine
-        // too busy for that, within the timer's 50 ms and three of the frames it draws now.
-        const qint64 bound = std::max<qint64>(100, 50 + 3 * FrameTime(View()));
+        // the first frame the view puts on the screen without them: the timer's next look (50 ms at
+        // most) and a frame, 60 to 90 ms under the sanitizers; five times that on a machine that
+        // other builds keep busy.
+        const qint64 bound = 500;
         QElapsedTimer t;
         qint64 gone = -1;
         const auto swapped = QObject::connect(View(), &QOpenGLWidget::frameSwapped, window.get(), [&] {
