@@ -398,9 +398,16 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
         NextFrame(View(), true);
         const QImage without = ViewOnScreen(View());
 
+        // Moved over the view: the cross-hair and the coordinates come, once a busy machine has
+        // drawn the frame.
         MoveTo(View(), p);
-        NextFrame(View());
-        const QImage with = ViewOnScreen(View());
+        QImage with;
+        QElapsedTimer shown;
+        shown.start();
+        do {
+            NextFrame(View());
+            with = ViewOnScreen(View());
+        } while (Differing(without, with, crossHair) <= 60 && shown.elapsed() < 3000);
         ASSERT_GT(Differing(without, with, crossHair), 60);
         ASSERT_GT(Differing(without, with, coordinates), 20);
 
@@ -428,6 +435,12 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
     }
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowerCode = 3;
+#else
+constexpr double kSlowerCode = 1;
+#endif
+
 // While the user only rests the pointer, the program costs next to nothing: a repaint of the
 // ribbon composes the whole window with the view's frame, which must not happen 50 times a second.
 TEST_F(MainWindow, RestingThePointerOnRibbonViewOrGridCostsNoCpu)
@@ -443,9 +456,9 @@ TEST_F(MainWindow, RestingThePointerOnRibbonViewOrGridCostsNoCpu)
     };
     for (const auto& place : places) {
         const IdleCost cost = RestPointer(place.widget, place.at, 5000);
-        // 2 % of a core, and 100 ms more for a loaded machine and the sanitizers' slower code; the
-        // fault this guards against cost most of a core.
-        EXPECT_LT(cost.cpu, 0.02 * cost.wall + 0.1)
+        // 2 % of a core (three times that for the sanitizers' slower code), and 100 ms more for a
+        // machine that other builds keep busy; the fault this guards against cost a whole core.
+        EXPECT_LT(cost.cpu, 0.02 * kSlowerCode * cost.wall + 0.1)
             << place.where << ": " << cost.cpu << " s of CPU in " << cost.wall << " s";
     }
 }
