@@ -190,12 +190,16 @@ double Place(std::vector<View*> views, const Sheet& sheet)
             return denominator;
 
     // Past the standard scales: first the scale at which the largest view would be no larger than
-    // the area, then ever smaller ones, until the views fit or stop getting smaller (their texts
-    // and symbols keep their size whatever the scale).
+    // the area, then ever smaller ones, until the views fit or what still shrinks with the scale
+    // comes to less than a millimetre (texts and symbols keep their size whatever the scale).
     double denominator = TwoDigits(std::max(placed * 1.25, placed * overrun));
     for (int step = 0; step < 60 && std::isfinite(denominator); ++step) {
-        const double before = size;
-        if (fits(denominator, true) || size > 0.95 * before)
+        const double before = size, kBefore = 1000 / placed;
+        if (fits(denominator, true))
+            return denominator;
+        const double k = 1000 / denominator;
+        const double perUnit = (before - size) / (kBefore - k); // millimetres of extent per unit of k
+        if (!(perUnit * k > 1))
             return denominator;
         denominator = TwoDigits(denominator * 1.25);
     }

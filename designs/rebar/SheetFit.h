@@ -44,9 +44,10 @@ struct Sheet {
 const std::vector<double>& StandardScales();
 
 // Moves and scales the views of one sheet to the largest scale at which every view with its
-// titles fits, and returns that scale's denominator. Where nothing fits, the scale past which a
-// smaller one would no longer make the views smaller. A view whose extent is not a number stays at
-// the first scale.
+// titles fits, and returns that scale's denominator. Where nothing fits (a view's texts and
+// symbols, which keep their size, reach what it must keep off at any scale), the scale at which
+// what still shrinks with the scale comes to less than a millimetre. A view whose extent is not a
+// number stays at the first scale.
 double Place(std::vector<View*> views, const Sheet& sheet);
 
 // The scale text of a view title: "1:50".

@@ -59,8 +59,10 @@ inline bool Meets(glEntity& e, const Box& b)
     return xy.size() == 2 ? Inside(xy[0], xy[1], b) : SegmentsMeet(xy, b);
 }
 
-// What lies off its sheet or on the schedule, one line an entity; empty when nothing does.
-inline QString Misplaced(glBlock& drawing)
+// What lies off its sheet or on the schedule, one line an entity; empty when nothing does. Without
+// `scheduleTitle` the schedule's title does not count: where the cap is so out of proportion that
+// no scale fits, a bar detail's labels, which keep their size, may stand on it.
+inline QString Misplaced(glBlock& drawing, bool scheduleTitle = true)
 {
     std::vector<Box> sheets, keepOff;
     std::vector<glEntity*> views;
@@ -70,10 +72,11 @@ inline QString Misplaced(glBlock& drawing)
         if (auto* f = dynamic_cast<glSheetFrame*>(e)) {
             sheets.push_back({f->insPtX + 30, dynamic_cast<glFrameA3*>(e) ? 22.0 : 10.0, f->insPtX + 410, 287});
         } else if (dynamic_cast<glTable*>(e) || e->Layer() == QStringLiteral("附注") ||
-                   (dynamic_cast<glCrossSectionName*>(e) &&
+                   (scheduleTitle && dynamic_cast<glCrossSectionName*>(e) &&
                     static_cast<glCrossSectionName*>(e)->Text == QStringLiteral("钢筋明细及材料数量表"))) {
             keepOff.push_back({s[0], s[1], s[3], s[4]});
-        } else {
+        } else if (!dynamic_cast<glCrossSectionName*>(e) ||
+                   static_cast<glCrossSectionName*>(e)->Text != QStringLiteral("钢筋明细及材料数量表")) {
             views.push_back(e);
         }
     }
