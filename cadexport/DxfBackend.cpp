@@ -1269,14 +1269,10 @@ private:
         m_dw.dxfInt(70, 0);
         m_dw.coord(10, 0, 0);
         m_dw.coord(11, 1, 1);
-        m_dw.dxfReal(12, cx);
-        m_dw.dxfReal(22, cy);
-        m_dw.dxfReal(13, 0);
-        m_dw.dxfReal(23, 0);
-        m_dw.dxfReal(14, 10);
-        m_dw.dxfReal(24, 10);
-        m_dw.dxfReal(15, 10);
-        m_dw.dxfReal(25, 10);
+        Point2D(12, {cx, cy});
+        Point2D(13, {0, 0});
+        Point2D(14, {10, 10});
+        Point2D(15, {10, 10});
         m_dw.coord(16, 0, 0, 1);
         m_dw.coord(17, 0, 0, 0);
         m_dw.dxfReal(40, height);
