@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -66,10 +67,30 @@ SheetFit::Box Area(int sheet)
     return {x + 30, sheet == 0 ? 22.0 : 10.0, x + 410, 287};
 }
 
+// Where the detail of 5 and 6 stands on the single sheet, above the schedule: the side bar's legs
+// either side of the schedule's title, the tie right of the schedule. A side bar too narrow to
+// stand round the title stands right of it. `reach` is how far the side bar's legs and `tie` how
+// far the tie stand right of the detail's origin, metres; the rules hold at any scale.
+SheetFit::At SideBarAndTie(const Item& schedule, double B, double reach, double tie)
+{
+    constexpr double kGap = 2;      // mm between a leg and the schedule's title
+    constexpr double kTieClear = 5; // mm right of the schedule: the tie's upright length text and a gap
+    auto title = std::make_shared<glBlock>();
+    AddScheduleTitle(*title, schedule);
+    const SheetFit::Box t = SheetFit::ExtentOf(title);
+    const double width = std::accumulate(Frame().widths.begin(), Frame().widths.end(), 0.0);
+    const double x = B > 5 ? 300 : 315, y = 150, k = 1000 / SheetFit::StandardScales().front();
+    const double tieLeast = schedule.at.x0 + width / 2 + kTieClear;
+    if (x - reach * k > t.x0 - kGap) // at 1:50 the left leg would stand on the title
+        return {t.x1 + kGap, reach, y, 0, tieLeast, -tie};
+    return {x, 0, y, 0, tieLeast, -tie};
+}
+
 // The layout of the sheets by their number: the plan, the sections and the details drawn at 1:50
 // where they fit, each title a quarter of the drawn width from the view's middle and, above a view
-// that grows with the cap, at a fixed distance from its edge.
-std::vector<Item> Layout(int32_t sheets, double B, double L, double H)
+// that grows with the cap, at a fixed distance from its edge. `reach` and `tie` place the side bar
+// and the tie in their detail.
+std::vector<Item> Layout(int32_t sheets, double B, double L, double H, double reach, double tie)
 {
     using SheetFit::At;
     switch (sheets) {
@@ -100,19 +121,21 @@ std::vector<Item> Layout(int32_t sheets, double B, double L, double H)
             {Part::Notes, 1, Fixed(680, 80), {}},
             {Part::Frame, 1, Fixed(420, 0), {}},
         };
-    default:
+    default: {
         // The sections hang from y = 255 and the plan from y = 160, their titles fixed above them.
+        const Item schedule{Part::Schedule, 0, Fixed(300, 135), ScheduleTitle(300, 140)};
         return {
             {Part::Longitudinal, 0, At{290, 0, 255, -H / 2}, Halves(290, L, 275, 0, "半Ⅴ-Ⅴ", "半Ⅵ-Ⅵ")},
             {Part::Transverse, 0, At{140, 0, 255, -H / 2}, Halves(140, B, 275, 0, "半Ⅰ-Ⅰ", "半Ⅱ-Ⅱ")},
             {Part::Plan, 0, At{140, 0, 160, -L / 2}, Halves(140, B, 170, 0, "半Ⅲ-Ⅲ", "半Ⅳ-Ⅳ")},
             {Part::DetailN1N2, 0, Fixed(140, 47), {}},
             {Part::DetailN3N4, 0, At{370, 0, 255, -H / 2}, {}},
-            {Part::DetailN5N6, 0, Fixed(B > 5 ? 300 : 315, 150), {}},
-            {Part::Schedule, 0, Fixed(300, 135), ScheduleTitle(300, 140)},
+            {Part::DetailN5N6, 0, SideBarAndTie(schedule, B, reach, tie), {}},
+            schedule,
             {Part::Notes, 0, Fixed(275, 40), {}},
             {Part::FrameA3, 0, Fixed(0, 0), {}},
         };
+    }
     }
 }
 
@@ -190,7 +213,7 @@ int32_t RebPileCap::Sheets() const
 glBlockPtr RebPileCap::Draw(bool, const SheetData&)
 {
     const double B = m_承台横向宽, L = m_承台纵向宽, H = m_承台厚度;
-    const std::vector<Item> items = Layout(Sheets(), B, L, H);
+    const std::vector<Item> items = Layout(Sheets(), B, L, H, SideBarReach(), TieDetailX());
 
     // The views first, in the layout's order: they leave the counts and lengths the schedule
     // prints. Then the schedule and the notes where they stand.

@@ -1,6 +1,7 @@
 #include "SheetFit.h"
 
 #include "Numbers.h"
+#include "glCrossSectionName.h"
 #include "glDimStyle.h"
 #include "glLine.h"
 #include "glPLine.h"
@@ -85,12 +86,33 @@ bool Meets(glEntity& e, const Box& b)
     return n == 1;
 }
 
+// Moves each two neighbouring titles apart, each by half, where their texts (the scale text
+// included) come nearer than 2 millimetres at the sheet's size.
+void KeepApart(const glBlock& titles)
+{
+    const double gap = 2 * glDimStyle::Current()->GlobalScale;
+    const glBlock::ElementList& list = *titles.ElementS();
+    for (size_t i = 1; i < list.size(); ++i) {
+        auto* left = static_cast<glCrossSectionName*>(list[i - 1].entity.get());
+        auto* right = static_cast<glCrossSectionName*>(list[i].entity.get());
+        const Scope a = left->TextScope(), b = right->TextScope();
+        const double overlap = a[3] + gap - b[0];
+        if (overlap > 0 && a[1] < b[4] && b[1] < a[4]) {
+            left->insPtX -= overlap / 2;
+            right->insPtX += overlap / 2;
+        }
+    }
+}
+
 void AddTitles(glBlock& sheet, const View& view, double denominator)
 {
     const double k = 1000 / denominator;
     const QString scale = ScaleText(denominator);
+    auto titles = std::make_shared<glBlock>();
     for (const Title& t : view.titles)
-        sheet.AddCrossSectionName(t.at.X(k), t.at.Y(k), t.text, scale);
+        titles->AddCrossSectionName(t.at.X(k), t.at.Y(k), t.text, scale);
+    KeepApart(*titles);
+    sheet.AddBlock(titles, true);
 }
 
 // The view with its titles in a block of their own, which measures under the style a new sheet has.

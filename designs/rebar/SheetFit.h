@@ -6,6 +6,8 @@
 #include "glBlock.h"
 
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace SheetFit {
@@ -16,14 +18,18 @@ struct Box {
 };
 
 // A point that follows the scale: (x0 + xk k, y0 + yk k) at k sheet millimetres to the metre, so
-// that a title keeps its distance to the edge of a view drawn smaller.
+// that a title keeps its distance to the edge of a view drawn smaller; and no further left than
+// leastX0 + leastXk k, so that a part of a view stays right of what the sheet holds at a fixed size.
 struct At {
     double x0, xk, y0, yk;
-    double X(double k) const { return x0 + xk * k; }
+    double leastX0 = -std::numeric_limits<double>::infinity(), leastXk = 0;
+    double X(double k) const { return std::max(x0 + xk * k, leastX0 + leastXk * k); }
     double Y(double k) const { return y0 + yk * k; }
 };
 
-// A view title: its text and where it stands; it shows the scale the view is drawn at.
+// A view title: its text and where it stands; it shows the scale the view is drawn at. The titles
+// of one view stand left to right; where a small scale brings them together, they move apart
+// about their middle until their texts keep a gap.
 struct Title {
     QString text;
     At at;

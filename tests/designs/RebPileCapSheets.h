@@ -1,8 +1,9 @@
 #pragma once
 // Whether a drawing keeps its views on its sheets, as the pile cap's must: every part of a view
 // inside the inner border of a sheet's frame, above the first sheet's title strip, and no part of
-// one on the bar schedule, its title or the notes. Lines and straight polylines are followed
-// along their length (a bar bent round a title does not cover it); anything else by its extent.
+// one on the bar schedule, its title or the notes; and no title's text on another's. Lines and
+// straight polylines are followed along their length (a bar bent round a title does not cover it);
+// anything else by its extent.
 #include "glBlock.h"
 #include "glCrossSectionName.h"
 #include "glFrameA3.h"
@@ -59,16 +60,20 @@ inline bool Meets(glEntity& e, const Box& b)
     return xy.size() == 2 ? Inside(xy[0], xy[1], b) : SegmentsMeet(xy, b);
 }
 
-// What lies off its sheet or on the schedule, one line an entity; empty when nothing does. Without
+// What lies off its sheet or on the schedule, one line an entity, and every two titles whose texts
+// (their scale texts included) run into each other; empty when nothing does. Without
 // `scheduleTitle` the schedule's title does not count: where the cap is so out of proportion that
 // no scale fits, a bar detail's labels, which keep their size, may stand on it.
 inline QString Misplaced(glBlock& drawing, bool scheduleTitle = true)
 {
     std::vector<Box> sheets, keepOff;
     std::vector<glEntity*> views;
+    std::vector<const glCrossSectionName*> titles;
     for (const auto& el : *drawing.ElementS()) {
         glEntity* e = el.entity.get();
         const Scope s = e->GetScope();
+        if (auto* t = dynamic_cast<glCrossSectionName*>(e))
+            titles.push_back(t);
         if (auto* f = dynamic_cast<glSheetFrame*>(e)) {
             sheets.push_back({f->insPtX + 30, dynamic_cast<glFrameA3*>(e) ? 22.0 : 10.0, f->insPtX + 410, 287});
         } else if (dynamic_cast<glTable*>(e) || e->Layer() == QStringLiteral("附注") ||
@@ -98,6 +103,12 @@ inline QString Misplaced(glBlock& drawing, bool scheduleTitle = true)
                        .arg(s[1])
                        .arg(s[4]);
     }
+    for (size_t i = 0; i < titles.size(); ++i)
+        for (size_t j = i + 1; j < titles.size(); ++j) {
+            const Scope a = titles[i]->TextScope(), b = titles[j]->TextScope();
+            if (a[0] < b[3] && b[0] < a[3] && a[1] < b[4] && b[1] < a[4])
+                out += QStringLiteral("title %1 runs into %2\n").arg(titles[i]->Text, titles[j]->Text);
+        }
     return out;
 }
 

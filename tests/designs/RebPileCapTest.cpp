@@ -679,8 +679,9 @@ TEST(RebPileCap, LayoutsBySize)
 
 // Every pile layout the grid offers (one to six rows across, one to four along), with the cap
 // sizes the rows give it, with one and with three layers of bottom bars: the views stay inside
-// their frames, off the title strip, the schedule and the notes. A sheet whose views fit at 1:50
-// keeps it; one whose views do not shows the scale they are drawn at in every title.
+// their frames, off the title strip, the schedule and the notes, and no title runs into another. A
+// sheet whose views fit at 1:50 keeps it; one whose views do not shows the scale they are drawn at
+// in every title.
 TEST(RebPileCap, EveryPileLayoutStaysOnItsSheets)
 {
     struct Case {
@@ -688,7 +689,7 @@ TEST(RebPileCap, EveryPileLayoutStaysOnItsSheets)
         const char* plan;  // the scale of the plan's titles
         const char* sections;
     } cases[] = {
-        {1, 1, "1:150", "1:150"}, // one sheet: the tie detail would cover the schedule's corner at 1:50
+        {1, 1, "1:50", "1:50"}, // one sheet: the narrow detail of 5 and 6 right of the schedule's title
         {2, 1, "1:50", "1:50"},   {1, 2, "1:50", "1:50"},   {2, 2, "1:50", "1:50"},
         {3, 1, "1:50", "1:50"},   {3, 3, "1:50", "1:50"},   {4, 3, "1:50", "1:50"},
         {1, 4, "1:75", "1:50"},   {4, 4, "1:75", "1:50"},   {5, 1, "1:60", "1:60"},
@@ -755,6 +756,26 @@ TEST(RebPileCap, TitlesFollowTheScaleOfTheirViews)
     ASSERT_NE(width, nullptr);
     EXPECT_NEAR(width->x2 - width->x, B * k, 1e-9);
     EXPECT_NEAR((width->x2 + width->x) / 2, 230, 1e-9);
+}
+
+// Where a small scale brings a view's two titles together, they move apart about the view's
+// middle until their texts, the scale texts included, stand 2 mm apart: the plan of one row across
+// and four along, 2.6 m wide at 1:75.
+TEST(RebPileCap, TitlesBroughtTogetherMoveApart)
+{
+    RebPileCap d;
+    d.SetValue({"桩基横向排数=0", "桩基纵向排数=3"}, true);
+    ASSERT_EQ(d.Sheets(), 3);
+    const glBlockPtr b = d.Draw();
+    std::map<QString, const glCrossSectionName*> titles;
+    for (const glCrossSectionName* t : EntitiesOf<glCrossSectionName>(*b))
+        titles[t->Text] = t;
+    const glCrossSectionName *left = titles["半Ⅲ-Ⅲ"], *right = titles["半Ⅳ-Ⅳ"];
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->ScaleText, "1:75");
+    EXPECT_NEAR((left->insPtX + right->insPtX) / 2, 230, 1e-9);
+    EXPECT_GT(right->insPtX - left->insPtX, 2.6 * 1000 / 75 / 2); // further than a quarter of the width each way
+    EXPECT_NEAR(right->TextScope()[0] - left->TextScope()[3], 2, 1e-9);
 }
 
 TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
