@@ -337,19 +337,22 @@ TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-// Runs the event loop until the view has put its next frame on the screen (two seconds at most).
-// With `repaint` the view is asked for the frame.
-void NextFrame(MyGL* view, bool repaint = false)
+// Runs the event loop until the view has put its next frame on the screen (two seconds at most);
+// how long that took, milliseconds. With `repaint` the whole window is asked for the frame.
+qint64 NextFrame(MyGL* view, bool repaint = false)
 {
     QElapsedTimer t;
     bool swapped = false;
     const auto c = QObject::connect(view, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
     t.start();
-    if (repaint)
+    if (repaint) {
+        view->window()->update();
         view->update();
+    }
     while (!swapped && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QObject::disconnect(c);
+    return t.elapsed();
 }
 
 // The view's pixels on the screen: what the user sees of it.
@@ -389,18 +392,14 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
         SCOPED_TRACE(clicked ? "after a click in the view" : "only moved over");
         MoveTo(Grid(), RowPoint(0));
         RunEvents(200);
-        if (clicked) {
-            MoveTo(View(), p);
-            QTest::mouseClick(View(), Qt::LeftButton, {}, p);
-            MoveTo(Bar(), onRibbon);
-            RunEvents(300);
-        }
         NextFrame(View(), true);
         const QImage without = ViewOnScreen(View());
 
-        // Moved over the view: the cross-hair and the coordinates come, once a busy machine has
-        // drawn the frame.
+        // Moved over the view (and clicked): the cross-hair and the coordinates come, once a busy
+        // machine has drawn the frame.
         MoveTo(View(), p);
+        if (clicked)
+            QTest::mouseClick(View(), Qt::LeftButton, {}, p);
         QImage with;
         QElapsedTimer shown;
         shown.start();
@@ -413,9 +412,11 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
 
         // The jump: the pointer is put over the ribbon, the view hears of no move out of it. Timed to
         // the first frame the view puts on the screen without them: the timer's next look (50 ms at
-        // most) and a frame, 60 to 90 ms under the sanitizers; five times that on a machine that
-        // other builds keep busy.
-        const qint64 bound = 500;
+        // most) and a frame of the whole window (the ribbon shows its hover too), 60 to 90 ms under
+        // the sanitizers. A machine that other builds keep busy takes longer for each frame: its
+        // frames now, measured, are allowed for.
+        const qint64 frame = NextFrame(View(), true);
+        const qint64 bound = std::max<qint64>(100, 50 + 3 * frame);
         QElapsedTimer t;
         qint64 gone = -1;
         const auto swapped = QObject::connect(View(), &QOpenGLWidget::frameSwapped, window.get(), [&] {
@@ -428,7 +429,7 @@ TEST_F(MainWindow, TheCrossHairAndTheCoordinatesGoWhenThePointerJumpsOntoTheRibb
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QObject::disconnect(swapped);
         EXPECT_GE(gone, 0);
-        EXPECT_LE(gone, bound) << "ms";
+        EXPECT_LE(gone, bound) << "ms; a frame took " << frame << " ms";
         const QImage after = ViewOnScreen(View());
         EXPECT_EQ(Differing(without, after, crossHair), 0);
         EXPECT_EQ(Differing(without, after, coordinates), 0);
