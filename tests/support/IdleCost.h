@@ -25,9 +25,10 @@ struct IdleCost {
     double Share() const { return wall > 0 ? cpu / wall : 0; }
 };
 
-// Rests the pointer at `at` on `w`, lets what the arrival itself does settle for `settleMs`, then
+// Rests the pointer at `at` on `w`, lets what the arrival itself does settle (a frame or two, a
+// hover look: until a quarter of a second passes with next to no CPU, three seconds at most), then
 // runs the event loop for `restMs` and measures.
-inline IdleCost RestPointer(QWidget* w, QPoint at, int restMs, int settleMs = 300)
+inline IdleCost RestPointer(QWidget* w, QPoint at, int restMs)
 {
     // The program's own event loop, asleep until something happens.
     auto run = [](int ms) {
@@ -36,7 +37,13 @@ inline IdleCost RestPointer(QWidget* w, QPoint at, int restMs, int settleMs = 30
         loop.exec();
     };
     MoveTo(w, at);
-    run(settleMs);
+    QElapsedTimer settling;
+    settling.start();
+    for (double before = ProcessCpuSeconds(); settling.elapsed() < 3000; before = ProcessCpuSeconds()) {
+        run(250);
+        if (ProcessCpuSeconds() - before < 0.25 * 0.05)
+            break;
+    }
     QElapsedTimer wall;
     const double cpu = ProcessCpuSeconds();
     wall.start();
