@@ -3,6 +3,7 @@
 #include "Guarded.h"
 #include "Notify.h"
 #include "Numbers.h"
+#include "ParamLanguage.h"
 #include "ReadTextLines.h"
 #include "TemplateFile.h"
 
@@ -98,9 +99,9 @@ QString AsRead(const QString& value)
 
 } // namespace
 
-QString MainWindowLogic::RefusalLine(const Notify::Refusal& r)
+QString MainWindowLogic::RefusalLine(const Notify::Refusal& r, const QString& label)
 {
-    return r.key + QStringLiteral("：") + AsRead(r.typed) + QLatin1Char(' ') + r.reason +
+    return label + QStringLiteral("：") + AsRead(r.typed) + QLatin1Char(' ') + r.reason +
            (r.changed ? QStringLiteral("，取 ") : QStringLiteral("，保留 ")) + AsRead(r.kept);
 }
 
@@ -109,9 +110,25 @@ QString MainWindowLogic::OpenedRefusalsMessage(const QStringList& lines)
     return QStringLiteral("模板中的下列数值没有按原样采用：\n") + lines.join(QLatin1Char('\n'));
 }
 
+QString MainWindowLogic::LabelOf(const QString& key) const
+{
+    // The design the value went to: the template's while one opens, else the one shown.
+    const Held* held = Find(m_opening ? m_openingCode : TypeCode());
+    if (!held)
+        return key;
+    std::vector<ParamRow> rows;
+    std::vector<ParamGroup> groups;
+    ParamLanguage::Parse(held->GetParam(0), rows, groups);
+    for (const ParamRow& row : rows)
+        if (row.Key == key)
+            return row.Name;
+    return key;
+}
+
 void MainWindowLogic::Told(const Notify::Refusal& refusal)
 {
-    const QString line = RefusalLine(refusal);
+    // Named as the grid names the row, which is what the user knows it by.
+    const QString line = RefusalLine(refusal, LabelOf(refusal.key));
     if (m_opening) {
         m_openRefused << line;
         return;
@@ -331,6 +348,7 @@ void MainWindowLogic::OpenTemplate()
         // values the design did not take as stored are listed once, over the opened design.
         m_openRefused.clear();
         m_opening = true;
+        m_openingCode = file.code;
         Guarded("applying a template", [&] { Find(file.code)->SetValue(file.entries, false); });
         m_opening = false;
         m_ribbon.setCurButtonID(QString::number(file.code));

@@ -145,7 +145,7 @@ public:
 
     // One line saying what became of a value that was refused or changed on the way in:
     // "背墙厚：99999999 超出允许范围，保留 35", "桩根数：150 超过最大值，取 100".
-    static QString RefusalLine(const Notify::Refusal& refusal);
+    static QString RefusalLine(const Notify::Refusal& refusal, const QString& label);
     // The message after opening a template whose values were not all taken as stored.
     static QString OpenedRefusalsMessage(const QStringList& lines);
 
@@ -164,6 +164,8 @@ private:
     // A value the grid or a design did not take as given: said in the help line, or kept for the
     // message after a template was opened.
     void Told(const Notify::Refusal& refusal);
+    // The grid's label of a parameter key of the design a value went to; the key when it has none.
+    QString LabelOf(const QString& key) const;
     // The help line: what became of the last edit's value while it was refused, else the help of
     // the selected row.
     void ShowStatus();
@@ -184,5 +186,6 @@ private:
     QStringList m_refused;           // the last edit's refused values, shown until an edit succeeds
     bool m_editing = false;          // an edit is with the design: what it refuses belongs to it
     bool m_opening = false;          // a template's values are with the design
+    int32_t m_openingCode = 0;       // of the design the template's values go to
     QStringList m_openRefused;
 };

@@ -334,6 +334,12 @@ TEST_F(MainWindow, ARefusedOrChangedValueIsSaidInTheHelpLineUntilAnEditSucceeds)
     EXPECT_EQ(value(QStringLiteral("台帽高")), QStringLiteral("140"));
     EXPECT_EQ(window->TaskBarText()->text(),
               QStringLiteral("帮助：") + Grid()->Model().Rows[size_t(Grid()->SelectedRow())].Help);
+
+    // A row labelled apart from its key is named as the grid shows it.
+    ClickButton(402);
+    const QString bearing = value(QStringLiteral("支座高"));
+    type(QStringLiteral("支座高"), QStringLiteral("99999999"));
+    EXPECT_EQ(window->TaskBarText()->text(), QStringLiteral("支座系统高：99999999 超出允许范围，保留 ") + bearing);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
