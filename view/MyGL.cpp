@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -41,6 +44,19 @@ void Guarded(F&& body)
         body();
     } catch (...) {
     }
+}
+
+// Software OpenGL builds every frame in heap blocks that it frees when the frame is done, storing
+// its whole rasterizer state (some 32 KiB) anew with each change of line width or pattern. The C
+// library hands freed memory at the top of the heap back to the system once it passes 128 KiB, so
+// the next frame faulted those pages in again, zeroed, one by one: that was most of the cost of a
+// frame of a drawing with many dashed lines. The heap keeps what a frame needs instead.
+void KeepFrameMemory()
+{
+#ifdef __GLIBC__
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 128 << 20) == 1;
+    (void)kept;
+#endif
 }
 
 // The first selection name above 0 in `hits` hit records, or -1.
@@ -127,6 +143,7 @@ void MyGL::SetUpGL()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_LIGHTING);
+    KeepFrameMemory();
     m_fontBase = glGenLists(kGlyphs);
     if (!m_fontBase)
         throw std::runtime_error("no display lists");
