@@ -327,11 +327,19 @@ void MyGL::DrawDrawing()
 
 // The drawing alone, as the view shows it now, is kept in a framebuffer of its own: a repaint
 // that moves nothing (the pointer's cross-hair and coordinates, the focus border) copies it
-// instead of drawing the block again. False when no such framebuffer can be had.
+// instead of drawing the block again. A frame that shows the drawing anew (a pan, a zoom, a new
+// drawing) draws it straight into the view, for copying costs a frame as much again as drawing a
+// sheet; the copy is made by the first repaint that moves nothing. False when the drawing is to
+// be drawn into the view, or no such framebuffer can be had.
 bool MyGL::DrawingFromCache()
 {
     if (!m_cacheUsable)
         return false;
+    const CachedView now{m_generation, m_zoom, m_panX, m_panY};
+    if (m_cached != now && m_drawn != now) {
+        m_drawn = now;
+        return false;
+    }
     QOpenGLExtraFunctions* f = context()->extraFunctions();
     const QSize size(m_w, m_h);
     if (!m_cache || m_cache->size() != size) {
@@ -344,7 +352,6 @@ bool MyGL::DrawingFromCache()
             return false;
         }
     }
-    const CachedView now{m_generation, m_zoom, m_panX, m_panY};
     if (m_cached != now) {
         m_cache->bind();
         ClearFrame();
