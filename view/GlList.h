@@ -11,9 +11,9 @@
 // the runs that lie wholly outside the window it draws into: such a run could not have drawn a
 // fragment there.
 //
-// A list of runs in more than one line state (width, pattern) and nothing else that a change of
-// order could upset is replayed in the order of a GlPlan: the runs of one line state together,
-// each run under the matrices it was given.
+// A list of many runs, or of runs in more than one line state (width, pattern), that holds nothing
+// else whose order counts (names, switches besides the line pattern) is replayed in the order of a
+// GlPlan: the runs of one primitive and line state together, each under the matrices it was given.
 #include "GlPlan.h"
 #include "LargePageAllocator.h"
 
@@ -134,7 +134,7 @@ private:
     // Makes the matrix step just added the current matrix.
     void AddMatrixStep();
     static bool Visible(const Step& s, const Box& visible, double pixel);
-    void Issue(const Step& s) const; // a step other than a draw
+    void Issue(const Step& s) const; // as it stands
     void DrawRun(const Step& s) const;
     void ReplaySteps(const Box& visible, double pixel) const;
     // Whether a replay at `pixel` follows a plan; makes the plan when the last one does not serve.

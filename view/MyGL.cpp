@@ -50,11 +50,12 @@ void Guarded(F&& body)
 // its whole rasterizer state (some 32 KiB) anew with each change of line width or pattern. The C
 // library hands freed memory at the top of the heap back to the system once it passes 128 KiB, so
 // the next frame faulted those pages in again, zeroed, one by one: that was most of the cost of a
-// frame of a drawing with many dashed lines. The heap keeps what a frame needs instead.
+// frame of a drawing with many dashed lines. The heap keeps what a frame needs instead, and serves
+// the larger buffers of a frame too (which the library would otherwise map and unmap each time).
 void KeepFrameMemory()
 {
 #ifdef __GLIBC__
-    static const bool kept = mallopt(M_TRIM_THRESHOLD, 128 << 20) == 1;
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 128 << 20) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
     (void)kept;
 #endif
 }
@@ -328,9 +329,10 @@ void MyGL::DrawDrawing()
 // The drawing alone, as the view shows it now, is kept in a framebuffer of its own: a repaint
 // that moves nothing (the pointer's cross-hair and coordinates, the focus border) copies it
 // instead of drawing the block again. A frame that shows the drawing anew (a pan, a zoom, a new
-// drawing) draws it straight into the view, for copying costs a frame as much again as drawing a
-// sheet; the copy is made by the first repaint that moves nothing. False when the drawing is to
-// be drawn into the view, or no such framebuffer can be had.
+// drawing) draws it straight into the view and spares itself copying the window's colour and
+// depth, which software OpenGL does pixel by pixel; the copy is made by the first repaint that
+// moves nothing. False when the drawing is to be drawn into the view, or no such framebuffer can
+// be had.
 bool MyGL::DrawingFromCache()
 {
     if (!m_cacheUsable)
