@@ -49,6 +49,7 @@ void GlList::Clear()
     m_plannable = true;
     m_drawCount = 0;
     m_plan.Reset();
+    m_replayed = false;
 }
 
 uint32_t GlList::AddVertex(const Vertex& v)
@@ -61,6 +62,7 @@ GlList::Step& GlList::Add(Kind kind)
 {
     m_open = false;
     m_plan.Reset();
+    m_replayed = false;
     m_steps.push_back(Step{kind});
     return m_steps.back();
 }
@@ -85,6 +87,7 @@ void GlList::AddPrimitive(uint32_t mode, uint32_t first, uint32_t count, const B
     if (count == 0)
         return;
     m_plan.Reset();
+    m_replayed = false;
     const Vertex& v0 = m_vertices[first];
     const bool oneColour = std::all_of(m_vertices.begin() + first, m_vertices.begin() + first + count,
                                        [&](const Vertex& v) { return v.r == v0.r && v.g == v0.g && v.b == v0.b; });
@@ -340,10 +343,13 @@ void GlList::Replay(const Box& visible, double pixel) const
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glColorPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, r)));
-    if (Planned(pixel))
+    // A new drawing's first frame, the one an edit waits for, draws its steps as they stand: the
+    // plan is made by the next frame, a pan or zoom, and serves those after it.
+    if (m_replayed && Planned(pixel))
         ReplayPlanned(visible, pixel);
     else
         ReplaySteps(visible, pixel);
+    m_replayed = true;
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

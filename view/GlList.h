@@ -158,6 +158,7 @@ private:
     bool m_plannable = true; // the steps hold nothing whose order a plan could upset
     size_t m_drawCount = 0;
     mutable GlPlan m_plan;
+    mutable bool m_replayed = false; // since the steps last changed
     mutable std::vector<uint32_t> m_draws; // the draw steps, as the plan numbers them
     mutable std::vector<uint32_t> m_chain; // reused by ApplyMatrix
     mutable std::vector<int32_t> m_runFirsts, m_runCounts; // reused by ReplayPlanned

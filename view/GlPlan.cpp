@@ -39,7 +39,6 @@ public:
     Placed(const std::vector<Footprint>& footprints, double pixel) : m_footprints(footprints)
     {
         m_reach.resize(footprints.size());
-        m_batch.assign(footprints.size(), 0);
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         for (size_t i = 0; i < footprints.size(); ++i) {
             const Footprint& f = footprints[i];
@@ -59,7 +58,6 @@ public:
         m_nx = std::min(kCells, int((maxX - minX) / m_cell) + 1);
         m_ny = std::min(kCells, int((maxY - minY) / m_cell) + 1);
         m_cells.resize(size_t(m_nx) * size_t(m_ny));
-        m_newest.assign(m_cells.size(), -1);
     }
 
     // The latest batch holding a footprint that one of `first` .. `first + count` meets, or -1.
@@ -67,22 +65,29 @@ public:
     {
         int32_t latest = -1;
         for (uint32_t i = first; i < first + count; ++i) {
-            auto meet = [&](uint32_t e) {
-                if (m_batch[e] > latest && OrderShows(m_footprints[i], m_reach[i], m_footprints[e], m_reach[e]))
-                    latest = m_batch[e];
+            // The entries go latest batch first: the first one met is the latest of its list.
+            auto meet = [&](const std::vector<Entry>& entries) {
+                for (const Entry& e : entries) {
+                    if (e.batch <= latest)
+                        return;
+                    if (OrderShows(m_footprints[i], m_reach[i], m_footprints[e.footprint], m_reach[e.footprint])) {
+                        latest = e.batch;
+                        return;
+                    }
+                }
             };
-            std::for_each(m_apart.begin(), m_apart.end(), meet);
+            meet(m_apart);
             int x0, y0, x1, y1;
             if (!Cells(i, x0, y0, x1, y1)) { // a footprint with no finite box meets whatever it may reach
-                for (const std::vector<uint32_t>& cell : m_cells)
-                    std::for_each(cell.begin(), cell.end(), meet);
+                for (const std::vector<Entry>& cell : m_cells)
+                    meet(cell);
                 continue;
             }
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     const size_t c = size_t(y) * size_t(m_nx) + size_t(x);
-                    if (m_newest[c] > latest)
-                        std::for_each(m_cells[c].begin(), m_cells[c].end(), meet);
+                    if (!m_cells[c].empty() && m_cells[c].front().batch > latest)
+                        meet(m_cells[c]);
                 }
         }
         return latest;
@@ -90,23 +95,28 @@ public:
 
     void Place(uint32_t first, uint32_t count, int32_t batch)
     {
+        auto add = [&](std::vector<Entry>& entries, uint32_t i) {
+            const auto after = std::upper_bound(entries.begin(), entries.end(), batch,
+                                                [](int32_t b, const Entry& e) { return b > e.batch; });
+            entries.insert(after, {batch, i});
+        };
         for (uint32_t i = first; i < first + count; ++i) {
-            m_batch[i] = batch;
             int x0, y0, x1, y1;
             if (!Cells(i, x0, y0, x1, y1) || (x1 - x0 + 1) * (y1 - y0 + 1) > kWide) {
-                m_apart.push_back(i);
+                add(m_apart, i);
                 continue;
             }
             for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const size_t c = size_t(y) * size_t(m_nx) + size_t(x);
-                    m_cells[c].push_back(i);
-                    m_newest[c] = std::max(m_newest[c], batch);
-                }
+                for (int x = x0; x <= x1; ++x)
+                    add(m_cells[size_t(y) * size_t(m_nx) + size_t(x)], i);
         }
     }
 
 private:
+    struct Entry {
+        int32_t batch;
+        uint32_t footprint;
+    };
     static constexpr int kCells = 128; // cells along the longer side of the drawing
     static constexpr int kWide = 1024; // cells a footprint may cover before it is kept apart
 
@@ -132,12 +142,11 @@ private:
 
     const std::vector<Footprint>& m_footprints;
     std::vector<double> m_reach;
-    std::vector<int32_t> m_batch;
     double m_x0 = 0, m_y0 = 0, m_cell = 1;
     int m_nx = 0, m_ny = 0;
-    std::vector<std::vector<uint32_t>> m_cells;
-    std::vector<int32_t> m_newest; // the latest batch with a footprint in each cell
-    std::vector<uint32_t> m_apart;
+    // The footprints that reach each cell, with their batches, the latest batch first.
+    std::vector<std::vector<Entry>> m_cells;
+    std::vector<Entry> m_apart;
 };
 
 } // namespace
