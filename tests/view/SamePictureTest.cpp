@@ -340,7 +340,7 @@ glBlockPtr Crossings()
     return b;
 }
 
-// The same crossings seen from near, and from so far that the whole drawing takes a few pixels.
+// The same crossings seen from near, and from far off.
 INSTANTIATE_TEST_SUITE_P(Batches, SamePicture,
                          ::testing::Values(Fixture{"crossings", Crossings,
                                                    {{0, 0, 30, 20}, {0, -8, 20, 2}, {-300, -300, 300, 300}}}),
