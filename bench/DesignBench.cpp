@@ -1,13 +1,16 @@
 // The designs as an engineer drives them: each registered design's drawing at its defaults, and
 // the edit path of the main window (one entry applied with adjusting, the drawing regenerated,
-// compiled by the view and its first frame drawn). Needs a display with OpenGL (xvfb-run).
+// compiled by the view and its first frame drawn); and the cost of a frame per line it draws.
+// Needs a display with OpenGL (xvfb-run).
 #include "DesignRegistry.h"
+#include "GlForward.h"
 #include "RebCapBeam.h"
 #include "StrokeFont.h"
 #include "TimedView.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <sstream>
 
 namespace {
 
@@ -132,6 +135,44 @@ void BM_Frame(benchmark::State& state, const Case* c)
     FramesAfterPan(state, d.Drawing());
 }
 
+// The line segments a drawing's frame draws, as the view compiles it.
+double DrawnLines(const glBlockPtr& drawing)
+{
+    GlForward forward;
+    GlList list;
+    {
+        GlApi::Scope scope(forward);
+        forward.StartList(list, false);
+        MyGL::EmitList(*drawing, false);
+        forward.EndList();
+    }
+    double lines = 0;
+    for (const std::string& step : list.Describe()) {
+        const bool strips = step.rfind("LINE_STRIP ", 0) == 0;
+        if (!strips && step.rfind("LINES ", 0) != 0)
+            continue;
+        std::istringstream runs(step.substr(step.find(' ')));
+        int64_t first = 0, count = 0;
+        for (char colon = 0; runs >> first >> colon >> count;)
+            lines += strips ? double(count - 1) : double(count / 2);
+    }
+    return lines;
+}
+
+// A frame after a pan as its cost per line drawn: a drawing of many piles should cost each line no
+// more than its default sheet does.
+void BM_FramePerLine(benchmark::State& state, const Case* c)
+{
+    LoadStrokeFont();
+    Design d = Make(c->code);
+    d.Set(c->setUp);
+    const glBlockPtr drawing = d.Drawing();
+    FramesAfterPan(state, drawing);
+    state.counters["lines"] = DrawnLines(drawing);
+    state.counters["per_line"] = benchmark::Counter(
+        state.counters["lines"], benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The cap beam's share of its drawing that counts: an edit applied with adjusting and the bar
 // schedule rebuilt, every bar's length and count with it.
 void BM_CapBeamSchedule(benchmark::State& state, QStringList setUp)
@@ -155,6 +196,17 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("EditPath/" + name).c_str(), BM_EditPath, &c)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Compile/" + name).c_str(), BM_Compile, &c)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, &c)->Unit(benchmark::kMillisecond);
+    }
+    // Each drawing of 100 piles beside its design's default sheet.
+    for (const Case& many : Cases()) {
+        if (!QString(many.name).endsWith(QStringLiteral(", 100 piles")))
+            continue;
+        for (const Case& c : Cases())
+            if (&c == &many || (c.code == many.code && c.setUp.isEmpty() && c.batchSets == 0))
+                benchmark::RegisterBenchmark(("FramePerLine/" + std::to_string(c.code) + " " + c.name).c_str(),
+                                             BM_FramePerLine, &c)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Schedule/1002 cap beam", BM_CapBeamSchedule, QStringList())->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Schedule/1002 cap beam, 10 piers, skewed", BM_CapBeamSchedule, QStringList{"盖梁宽度=5000", "桥墩间距布置=500+500+500+500+500+500+500+500+500", "斜交角度=60"})->Unit(benchmark::kMillisecond);

@@ -62,6 +62,8 @@ void GlForward::Begin(uint32_t mode)
     m_mode = mode;
     m_first = m_list->VertexCount();
     m_box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    m_minZ = INFINITY;
+    m_maxZ = -INFINITY;
     m_unbounded = false;
 }
 
@@ -78,17 +80,20 @@ void GlForward::Vertex3f(float x, float y, float z)
     if (!m_list || !m_inside)
         return;
     m_list->AddVertex({x, y, z, m_colour[0], m_colour[1], m_colour[2]});
-    double X = x, Y = y;
+    double X = x, Y = y, Z = z;
     if (!m_identity) {
         const Matrix& m = m_matrices.back();
         X = m[0] * x + m[4] * y + m[8] * z + m[12];
         Y = m[1] * x + m[5] * y + m[9] * z + m[13];
+        Z = m[2] * x + m[6] * y + m[10] * z + m[14];
     }
     if (!std::isfinite(X) || !std::isfinite(Y)) {
         m_unbounded = true;
         return;
     }
     m_box = {std::min(m_box.minX, X), std::min(m_box.minY, Y), std::max(m_box.maxX, X), std::max(m_box.maxY, Y)};
+    m_minZ = std::isfinite(Z) ? std::min(m_minZ, Z) : -INFINITY;
+    m_maxZ = std::isfinite(Z) ? std::max(m_maxZ, Z) : INFINITY;
 }
 
 void GlForward::FinishPrimitive()
@@ -159,9 +164,12 @@ void GlForward::FinishPrimitive()
 
 void GlForward::Primitive(uint32_t mode, uint32_t count)
 {
-    // A primitive with a vertex at no finite place is never skipped.
+    // A primitive with a vertex at no finite place is never skipped, nor moved.
     const GlList::Box everywhere{-INFINITY, -INFINITY, INFINITY, INFINITY};
-    m_list->AddPrimitive(mode, m_first, count, m_unbounded ? everywhere : m_box, Margin(mode, m_width));
+    if (m_unbounded)
+        m_list->AddPrimitive(mode, m_first, count, everywhere, Margin(mode, m_width));
+    else
+        m_list->AddPrimitive(mode, m_first, count, m_box, Margin(mode, m_width), m_minZ, m_maxZ);
 }
 
 void GlForward::Color3f(float r, float g, float b) { m_colour = {r, g, b}; }

@@ -12,7 +12,8 @@
 //   patterned strip stays a strip, for its pattern runs on along it;
 // - a GLU disk is computed here, to GLU's own vertices and primitives, its angles once for each
 //   number of slices.
-// Matrices stay matrices of OpenGL, so that every vertex reaches the same pixel.
+// Matrices stay matrices of OpenGL, so that every vertex reaches the same pixel. Each primitive's
+// box and depth in the drawing's frame go with it, for the replay to skip it or move it.
 #include "GlApi.h"
 #include "GlList.h"
 
@@ -75,6 +76,7 @@ private:
     uint32_t m_mode = 0;
     uint32_t m_first = 0;
     GlList::Box m_box{0, 0, 0, 0}; // its vertices in the drawing's frame
+    double m_minZ = 0, m_maxZ = 0; // and their z there
     bool m_unbounded = false;      // a vertex lies at no finite place
 
     // The matrices pushed by the list so far, the current one last, for the boxes.

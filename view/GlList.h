@@ -10,8 +10,14 @@
 // Every run of primitives knows the box of its vertices in the drawing's frame, so a replay skips
 // the runs that lie wholly outside the window it draws into: such a run could not have drawn a
 // fragment there.
+//
+// A list of many runs, or of runs in more than one line state (width, pattern), that holds nothing
+// else whose order counts (names, switches besides the line pattern) is replayed in the order of a
+// GlPlan: the runs of one primitive and line state together, each under the matrices it was given.
+#include "GlPlan.h"
 #include "LargePageAllocator.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,8 +48,10 @@ public:
     const VertexArray& Vertices() const { return m_vertices; }
     // One primitive of `mode` (an OpenGL primitive) from `count` vertices starting at `first`;
     // `box` holds them in the drawing's frame and the primitive reaches at most `margin` pixels
-    // beyond it. Primitives of one mode and margin with no step between are drawn by one call.
-    void AddPrimitive(uint32_t mode, uint32_t first, uint32_t count, const Box& box, float margin);
+    // beyond it; their z in that frame lies in `minZ` .. `maxZ`. Primitives of one mode and margin
+    // with no step between are drawn by one call.
+    void AddPrimitive(uint32_t mode, uint32_t first, uint32_t count, const Box& box, float margin,
+                      double minZ = -INFINITY, double maxZ = INFINITY);
     void AddLineWidth(float width);
     void AddLineStipple(int32_t factor, uint16_t pattern);
     void AddEnable(uint32_t cap);
@@ -63,7 +71,7 @@ public:
     // Copies the vertices into the buffer object.
     void Upload();
     // Issues the steps, skipping the runs that lie wholly outside `visible`, where one pixel is
-    // `pixel` units of the drawing's frame.
+    // `pixel` units of the drawing's frame. The list starts from line width 1 and no pattern.
     void Replay(const Box& visible, double pixel) const;
     // Deletes the buffer object; the next upload makes a new one.
     void Release();
@@ -72,6 +80,8 @@ public:
     // and the box of each run of primitives.
     std::vector<std::string> Describe() const;
     std::vector<Box> Boxes() const;
+    // How often a replay of the whole list at `pixel` changes the line state (width, pattern).
+    size_t LineStateChanges(double pixel) const;
 
 private:
     enum class Kind : uint8_t {
@@ -101,14 +111,57 @@ private:
         double at[3] = {0, 0, 0};      // the raster position
         Box box{0, 0, 0, 0};           // Draw: where its vertices lie in the drawing's frame
         float margin = 0;              // Draw: pixels a primitive reaches beyond its vertices
+        uint32_t footprint = 0;        // Draw: its primitives' footprints, from this one on
+        uint32_t footprints = 0;       // Draw: how many
+        uint32_t lineState = 0;        // Draw: the line state it is drawn in (GlPlan::kAnyState: none)
+        uint32_t matrix = 0;           // Draw: the matrices it is drawn under (0: the view's)
     };
+    struct LineState {
+        float width;
+        bool stipple;
+        int32_t factor;    // the pattern, while stipple is on
+        uint16_t pattern;
+        bool operator==(const LineState&) const = default;
+    };
+    // A matrix as the steps that made it: one step applied to the matrix `parent`.
+    struct MatrixLink {
+        uint32_t parent, step;
+    };
+
     Step& Add(Kind kind);
+    // The number of the line state a draw of `mode` is drawn in now.
+    uint32_t LineStateOf(uint32_t mode);
+    // Makes the matrix step just added the current matrix.
+    void AddMatrixStep();
     static bool Visible(const Step& s, const Box& visible, double pixel);
+    void Issue(const Step& s) const; // as it stands
+    void DrawRun(const Step& s) const;
+    void ReplaySteps(const Box& visible, double pixel) const;
+    // Whether a replay at `pixel` follows a plan; makes the plan when the last one does not serve.
+    bool Planned(double pixel) const;
+    void ReplayPlanned(const Box& visible, double pixel) const;
+    // Issues the steps that make matrix `link` from the view's.
+    void ApplyMatrix(uint32_t link) const;
 
     VertexArray m_vertices;
     std::vector<int32_t> m_firsts, m_counts; // the primitives: first vertex and vertex count
     std::vector<Step> m_steps;
     bool m_open = false; // the last step is a draw that a primitive of its mode may join
+
+    // What a plan needs: every primitive's footprint, the line states and matrices of the draws.
+    std::vector<GlPlan::Footprint> m_footprints;
+    std::vector<LineState> m_lineStates;   // those the draws of lines are drawn in
+    LineState m_lineState{1, false, 0, 0}; // as the steps so far leave it (the pattern set last)
+    std::vector<MatrixLink> m_links{{0, 0}}; // the first one is the view's matrix
+    std::vector<uint32_t> m_matrixStack;   // the matrices pushed, as links
+    uint32_t m_matrix = 0;
+    bool m_plannable = true; // the steps hold nothing whose order a plan could upset
+    size_t m_drawCount = 0;
+    mutable GlPlan m_plan;
+    mutable bool m_replayed = false; // since the steps last changed
+    mutable std::vector<uint32_t> m_draws; // the draw steps, as the plan numbers them
+    mutable std::vector<uint32_t> m_chain; // reused by ApplyMatrix
+    mutable std::vector<int32_t> m_runFirsts, m_runCounts; // reused by ReplayPlanned
 
     unsigned m_buffer = 0;
     size_t m_capacity = 0; // bytes the buffer object holds

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -41,6 +44,20 @@ void Guarded(F&& body)
         body();
     } catch (...) {
     }
+}
+
+// Software OpenGL builds every frame in heap blocks that it frees when the frame is done, storing
+// its whole rasterizer state (some 32 KiB) anew with each change of line width or pattern. The C
+// library hands freed memory at the top of the heap back to the system once it passes 128 KiB, so
+// the next frame faulted those pages in again, zeroed, one by one: that was most of the cost of a
+// frame of a drawing with many dashed lines. The heap keeps what a frame needs instead, and serves
+// the larger buffers of a frame too (which the library would otherwise map and unmap each time).
+void KeepFrameMemory()
+{
+#ifdef __GLIBC__
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 128 << 20) == 1 && mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
+    (void)kept;
+#endif
 }
 
 // The first selection name above 0 in `hits` hit records, or -1.
@@ -127,6 +144,7 @@ void MyGL::SetUpGL()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_LIGHTING);
+    KeepFrameMemory();
     m_fontBase = glGenLists(kGlyphs);
     if (!m_fontBase)
         throw std::runtime_error("no display lists");
@@ -310,11 +328,20 @@ void MyGL::DrawDrawing()
 
 // The drawing alone, as the view shows it now, is kept in a framebuffer of its own: a repaint
 // that moves nothing (the pointer's cross-hair and coordinates, the focus border) copies it
-// instead of drawing the block again. False when no such framebuffer can be had.
+// instead of drawing the block again. A frame that shows the drawing anew (a pan, a zoom, a new
+// drawing) draws it straight into the view and spares itself copying the window's colour and
+// depth, which software OpenGL does pixel by pixel; the copy is made by the first repaint that
+// moves nothing. False when the drawing is to be drawn into the view, or no such framebuffer can
+// be had.
 bool MyGL::DrawingFromCache()
 {
     if (!m_cacheUsable)
         return false;
+    const CachedView now{m_generation, m_zoom, m_panX, m_panY};
+    if (m_cached != now && m_drawn != now) {
+        m_drawn = now;
+        return false;
+    }
     QOpenGLExtraFunctions* f = context()->extraFunctions();
     const QSize size(m_w, m_h);
     if (!m_cache || m_cache->size() != size) {
@@ -327,7 +354,6 @@ bool MyGL::DrawingFromCache()
             return false;
         }
     }
-    const CachedView now{m_generation, m_zoom, m_panX, m_panY};
     if (m_cached != now) {
         m_cache->bind();
         ClearFrame();

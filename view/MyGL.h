@@ -130,6 +130,7 @@ private:
     };
     std::unique_ptr<QOpenGLFramebufferObject> m_cache;
     std::optional<CachedView> m_cached;
+    std::optional<CachedView> m_drawn; // the last view drawn straight into the frame
     bool m_cacheUsable = true;
 
     QTimer m_timer;

@@ -175,6 +175,15 @@ struct Fixture {
 
 void PrintTo(const Fixture& f, std::ostream* os) { *os << f.name; }
 
+std::string FixtureName(const ::testing::TestParamInfo<Fixture>& info)
+{
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == ' ')
+            c = '_';
+    return n;
+}
+
 glBlockPtr Circles()
 {
     auto b = std::make_shared<glBlock>();
@@ -310,12 +319,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Fixture{"dimensions", Dimensions, {{-10, -10, 110, 20}, {110, 50, 180, 90}}},
                       Fixture{"wide lines at the edges", WideLinesAtTheEdges, {{0, 0, 100, 80}}},
                       Fixture{"mixed", Mixed, {{0, 0, 100, 80}}}),
-    [](const ::testing::TestParamInfo<Fixture>& info) {
-        std::string n = info.param.name;
-        for (char& c : n)
-            if (c == ' ')
-                c = '_';
-        return n;
-    });
+    FixtureName);
+
+// The replay batches dashed and wide lines apart from the rest; where lines of other colours cross
+// or touch at one depth, the one drawn first must still keep the pixel.
+glBlockPtr Crossings()
+{
+    auto b = std::make_shared<glBlock>();
+    const int32_t colours[] = {0xFF, 0xFFFF00, 0xFF00FF, -1};
+    for (int k = 0; k < 6; ++k) {
+        b->AddLine(0.3, 5.2 + 10 * k, 60.4, 8.1 + 10 * k, colours[k % 4], k % 4 == 3 ? 3 : 1, int16_t(k % 3));
+        b->AddLine(5.1 + 10 * k, 0.4, 7.3 + 10 * k, 60.2, colours[(k + 1) % 4], 1, int16_t((k + 1) % 3));
+        // Circles in a row, touching, solid and dashed by turns.
+        b->AddCircle(3.1 + 6 * k, -4.3, 3, colours[k % 2], 1, int16_t(k % 2));
+    }
+    b->AddCircle(30.2, 30.7, 12.4, 0xFF00, 1, 1);
+    b->AddText(10.3, 62.1, QStringLiteral("A1-B2 墩"), 4.1, 0.2, 0.78, 0, 0xFFFF);
+    b->AddLine(8.2, 63.3, 40.6, 63.1, 0xFF, 1, 2); // dashed through the text
+    b->AddText(20.7, 12.4, QStringLiteral("C30"), 5.3, 0, 0.78, 0, -1);
+    return b;
+}
+
+// The same crossings seen from near, and from far off.
+INSTANTIATE_TEST_SUITE_P(Batches, SamePicture,
+                         ::testing::Values(Fixture{"crossings", Crossings,
+                                                   {{0, 0, 30, 20}, {0, -8, 20, 2}, {-300, -300, 300, 300}}}),
+                         FixtureName);
 
 } // namespace
