@@ -1,0 +1,292 @@
+// Values as a user types them into the grid or a template carries them, handed to a registered
+// design: entries drawn from the design's own keys (and keys it does not know, and entries of no
+// proper form) with values of every size, sign and form, with or without adjusting; then every
+// drawing the design makes, and now and then the export of its sheet. Checks: no sanitizer report;
+// every extent finite and ordered, and a sheet's within 1e6 mm of its origin; no "nan" or "inf"
+// in a drawn text the entries did not bring; the copy made from the value list reports the same
+// value list, before the drawing and after it; and each input drawn within 2 s.
+//
+// VELMORA_FUZZ_DESIGNS, a list of type codes ("301,302,303"), keeps a run to those designs.
+// With VELMORA_FUZZ_SEEDS naming a folder, the target first writes there one input per design
+// that applies the design's own default values.
+#include "DesignRegistry.h"
+#include "EntityTexts.h"
+#include "FuzzCheck.h"
+#include "FuzzExtent.h"
+#include "FuzzInput.h"
+#include "ModToDWG.h"
+#include "Notify.h"
+#include "Numbers.h"
+#include "glTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const std::vector<const DesignRegistry::Entry*>& Designs()
+{
+    static const std::vector<const DesignRegistry::Entry*> designs = [] {
+        std::vector<const DesignRegistry::Entry*> out;
+        const QStringList only = qEnvironmentVariable("VELMORA_FUZZ_DESIGNS").split(u',', Qt::SkipEmptyParts);
+        for (const DesignRegistry::Entry& e : DesignRegistry::Program().Entries())
+            if (e.Built() && (only.isEmpty() || only.contains(QString::number(e.code))))
+                out.push_back(&e);
+        return out;
+    }();
+    return designs;
+}
+
+// A design of either kind behind one face.
+struct Design {
+    SubStrPtr sub;
+    RebStrPtr reb;
+
+    explicit Design(const DesignRegistry::Entry& e)
+        : sub(e.makeSub ? e.makeSub() : nullptr), reb(e.makeReb ? e.makeReb() : nullptr)
+    {
+    }
+    QStringList GetValue() const { return sub ? sub->GetValue() : reb->GetValue(); }
+    void SetValue(const QStringList& v, bool adjust) const { sub ? sub->SetValue(v, adjust) : reb->SetValue(v, adjust); }
+};
+
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// A value text of one of the forms a grid cell or a template line can hold; `own` is the value
+// the design reports for the key.
+QString Value(FuzzInput& in, const QString& own)
+{
+    static const char* const kWords[] = {"nan", "inf", "-inf", "NaN", "1e999", "-1e999", "", "abc", "-0",
+                                         "4.9e-324", "-4.9e-324", "1e-10", "0.001", "1e308", "-1e308",
+                                         "2147483647", "-2147483648", "2147483648", "-2147483649", "1e10",
+                                         "0.5", "1.5", "-0.5", " 12 ", "12abc", "+", ".", "1e", "0x10"};
+    constexpr int kWordCount = int(sizeof kWords / sizeof kWords[0]);
+    const double ownNumber = Numbers::LeadingNumber(own);
+    switch (in.Byte() % 12) {
+    case 0: return Numbers::ToText(in.Number());
+    case 1: return own;
+    case 2: { // the reported number a few last bits off, written in full
+        const int steps = in.Int(-4, 4);
+        double v = ownNumber;
+        for (int i = 0; i < std::abs(steps); ++i)
+            v = std::nextafter(v, steps > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.17g", v);
+        return QString::fromLatin1(buffer);
+    }
+    case 3: return Numbers::ToText(ownNumber * in.Number());
+    case 4: return in.Text(24);
+    case 5: return QString::fromLatin1(kWords[in.Byte() % kWordCount]);
+    case 6: { // a long run of digits
+        QString s = in.Byte() % 2 ? QStringLiteral("-") : QString();
+        s += QString(in.Int(1, 255) * (in.Byte() % 4 + 1), u'9');
+        if (in.Byte() % 2)
+            s.insert(s.size() / 2, u'.');
+        return s;
+    }
+    case 7: { // a spacing list of many pieces
+        static const char* const kPieces[] = {"200", "300", "0", "-50", "1e9", "1e300", "5.5", "abc", "", "0.001"};
+        const int n = in.Int(0, 255) * (in.Byte() % 8 + 1);
+        QStringList pieces;
+        const int first = in.Byte();
+        for (int i = 0; i < n; ++i)
+            pieces << QString::fromLatin1(kPieces[(first + i * 7) % 10]);
+        return pieces.join(in.Byte() % 4 ? u'+' : u'*');
+    }
+    case 8: return QString::number(in.Int(-3, 12)); // option and diameter indices, in and out of range
+    case 9: return Numbers::ToText(in.Bounded(1e4));
+    case 10: return own + QString::number(in.Int(0, 9));
+    default: return Numbers::ToText(ownNumber + in.Int(-128, 127));
+    }
+}
+
+QStringList Entries(FuzzInput& in, const QStringList& own)
+{
+    QStringList keys, values;
+    for (const QString& e : own) {
+        const qsizetype eq = e.indexOf(u'=');
+        keys << e.left(eq);
+        values << e.mid(eq + 1);
+    }
+    static const char* const kStrangers[] = {"不存在", "X", "scalestr", "12345", " 桩根数", "=", "ScaleStr "};
+    QStringList out;
+    const int count = in.Int(0, 48);
+    for (int i = 0; i < count && in.More(); ++i) {
+        const int pick = in.Byte();
+        const int k = pick < 240 && !keys.isEmpty() ? in.Byte() % int(keys.size()) : -1;
+        const QString key = k >= 0 ? keys[k] : QString::fromUtf8(kStrangers[pick % 7]);
+        const QString value = Value(in, k >= 0 ? values[k] : QString());
+        switch (in.Byte() % 16) {
+        case 0: out << key; break;                                   // no "="
+        case 1: out << key + u'=' + value + u'=' + in.Text(); break; // a second "="
+        case 2: out << u'=' + value; break;                          // no key
+        case 3: out << key.toLower() + u'=' + value; break;
+        default: out << key + u'=' + value;
+        }
+    }
+    return out;
+}
+
+bool Brings(const QStringList& entries, const QString& word)
+{
+    for (const QString& e : entries)
+        if (e.contains(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool Finite(const Scope& s)
+{
+    for (double v : s)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// Every extent finite and ordered, a sheet's within `reach` of its origin; no "nan" or "inf" in a
+// text unless the entries brought the word.
+void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
+{
+    auto checkText = [&](const QString& text) {
+        if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !nanAllowed)
+            std::fprintf(stderr, "text: %s\n", qPrintable(text));
+        FUZZ_CHECK(nanAllowed || !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        FUZZ_CHECK(infAllowed || !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    };
+    for (const glBlock::Element& e : *b.ElementS()) {
+        const Scope s = e.entity->GetScope();
+        FUZZ_CHECK(Finite(s));
+        CheckOrdered(s);
+        if (const auto* table = dynamic_cast<const glTable*>(e.entity.get()))
+            for (const glTableCellPtr& cell : *table)
+                checkText(cell->Text);
+    }
+    for (const DrawnText& t : DrawnTexts(b))
+        checkText(t.text);
+    const Scope s = b.GetScope(false);
+    FUZZ_CHECK(Finite(s));
+    CheckOrdered(s);
+    for (double v : s) {
+        if (!(std::fabs(v) <= reach))
+            std::fprintf(stderr, "extent %g beyond %g\n", v, reach);
+        FUZZ_CHECK(std::fabs(v) <= reach);
+    }
+    b.Draw();
+}
+
+// The copy made from the value list reports the same list.
+void CheckCopy(const DesignRegistry::Entry& e, const Design& d)
+{
+    const QStringList values = d.GetValue();
+    const Design copy(e);
+    copy.SetValue(values, false);
+    const QStringList again = copy.GetValue();
+    if (again != values)
+        for (qsizetype i = 0; i < values.size() && i < again.size(); ++i)
+            if (values[i] != again[i])
+                std::fprintf(stderr, "copy of %d: %s came back %s\n", e.code, qPrintable(values[i]), qPrintable(again[i]));
+    FUZZ_CHECK(again == values);
+    if (d.sub)
+        FUZZ_CHECK(d.sub->Clone()->GetValue() == values);
+}
+
+// The export of a sheet into a drawing of the CAD session, not saved.
+void Export(glBlock& sheet)
+{
+    ModToDWG::UseSession(CadSession::Create());
+    if (ModToDWG::OpenAcadSession({}))
+        sheet.ToDWG();
+    ModToDWG::ReleaseAcadSession();
+}
+
+void WriteSeeds(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const auto& designs = Designs();
+    for (size_t i = 0; i < designs.size(); ++i) {
+        // The design, no adjusting, then every value as its own entry: the own value form (1) of
+        // the key at that index, written as it is (the default form).
+        const QStringList own = Design(*designs[i]).GetValue();
+        QByteArray bytes;
+        bytes += char(i);
+        bytes += char(0);
+        bytes += char(std::min<qsizetype>(own.size(), 48));
+        for (qsizetype k = 0; k < own.size() && k < 48; ++k)
+            bytes += QByteArray{char(0), char(k), char(1), char(4)};
+        QFile f(QDir(folder).filePath(QStringLiteral("%1-default").arg(designs[i]->code)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Messages of the designs (a spacing list that does not fit, ...) are not the target's concern.
+    Notify::Install([](const QString&, const QString&) {});
+    const QString seeds = qEnvironmentVariable("VELMORA_FUZZ_SEEDS");
+    if (!seeds.isEmpty())
+        WriteSeeds(seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool quiet = (Notify::Install([](const QString&, const QString&) {}), true);
+    (void)quiet;
+    FuzzInput in(data, size);
+    const auto& designs = Designs();
+    if (designs.empty())
+        return 0;
+    const double start = CpuSeconds();
+    const DesignRegistry::Entry& e = *designs[in.Byte() % designs.size()];
+    const int flags = in.Byte();
+    const Design d(e);
+    const QStringList entries = Entries(in, d.GetValue());
+    d.SetValue(entries, flags & 1);
+    CheckCopy(e, d);
+
+    const bool nan = Brings(entries, QStringLiteral("nan")), inf = Brings(entries, QStringLiteral("inf"));
+    const double anywhere = std::numeric_limits<double>::infinity();
+    glBlockPtr sheet;
+    if (d.sub) {
+        CheckDrawing(*d.sub->DrawPLAN(true, true, 0xFFFF00), anywhere, nan, inf);
+        CheckDrawing(*d.sub->DrawPLAN(false, flags & 2, 0), anywhere, nan, inf);
+        CheckDrawing(*d.sub->DrawHDM(std::nullopt, false, false, 0), anywhere, nan, inf);
+        CheckDrawing(*d.sub->DrawHDM(std::nullopt, true, true, 0), anywhere, nan, inf);
+        sheet = d.sub->DrawStructure(std::nullopt, flags & 4 ? QStringLiteral("1#-3#") : QString());
+    } else {
+        CheckDrawing(*d.reb->Draw(true, std::nullopt), anywhere, nan, inf);
+        sheet = d.reb->Draw(false, std::nullopt);
+        const QString info = d.reb->GetRebInfo();
+        FUZZ_CHECK(nan || !info.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        FUZZ_CHECK(inf || !info.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    }
+    CheckDrawing(*sheet, 1e6, nan, inf);
+    // Some drawings write counts back; what they leave copies as well.
+    CheckCopy(e, d);
+    if ((flags & 0xF0) == 0xF0)
+        Export(*sheet);
+
+    const double seconds = CpuSeconds() - start;
+#ifdef NDEBUG
+    const double limit = 2;
+#else
+    const double limit = 10; // an unoptimised build under the sanitizers
+#endif
+    if (seconds > limit)
+        std::fprintf(stderr, "design %d took %.2f s\n", e.code, seconds);
+    FUZZ_CHECK(seconds <= limit);
+    return 0;
+}
