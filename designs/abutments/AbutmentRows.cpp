@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <optional>
+
 namespace AbutmentRows {
 
 // The rows hold the design's record pointer by reference, so they follow the design's record.
@@ -24,8 +26,19 @@ ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Con
     ValueTable::Row r;
     r.key = QStringLiteral("挡块间距");
     r.convert = convert;
-    r.store = [&info](double v) { info->WidthDL = v - 0.1; };
-    r.report = [&info] { return Numbers::ToText(info->WidthDL * 100 + 10); };
+    // Taking 0.1 m off drops the last digits of a small spacing (0.0003 cm), so the spacing worked
+    // back from WidthDL would read in as another one, and drift further with every copy. While
+    // WidthDL is what the last entry made it, the entry's own spacing is written.
+    auto entered = std::make_shared<std::optional<double>>();
+    r.store = [&info, entered](double v) {
+        info->WidthDL = v - 0.1;
+        *entered = v;
+    };
+    r.report = [&info, entered] {
+        if (*entered && **entered - 0.1 == info->WidthDL)
+            return Numbers::ToText(**entered * 100);
+        return Numbers::ToText(info->WidthDL * 100 + 10);
+    };
     return r;
 }
 

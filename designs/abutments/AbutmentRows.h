@@ -13,7 +13,8 @@ namespace AbutmentRows {
 // to the value less the pavement and the support height, whatever the support height is then.
 ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const double& supportHeight,
                                ValueTable::Convert convert);
-// 挡块间距: reported as WidthDL x 100 + 10; an entry sets WidthDL to the value less 0.1 m.
+// 挡块间距: reported as WidthDL x 100 + 10; an entry sets WidthDL to the value less 0.1 m. While
+// WidthDL holds what the entry made it, the entry's own value is reported (it reads back exactly).
 ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert);
 // 斜交角度: the record's Angle in degrees.
 ValueTable::Row SkewAngle(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert);

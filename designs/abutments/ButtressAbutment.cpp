@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ ButtressAbutment::ButtressAbutment()
     len("耳墙长", m_耳墙长);
     len("支撑中心线位置", m_支撑中心线位置);
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length()));

@@ -2,6 +2,7 @@
 
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
+#include "SkewBounds.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ ColumnAbutment::ColumnAbutment() : TableDesign({ValueTable::Lookup::KeyHash, tru
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, false));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
     m_table.SetParamLists(ParamLists());

@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     m_table.Add(ValueTable::Length(QStringLiteral("支撑梁宽"), m_支撑梁宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, scale));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, recordLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, recordLength));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading, Unit::TimesHundredth)));

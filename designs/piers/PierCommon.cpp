@@ -5,6 +5,7 @@
 #include "KeyHash.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
+#include "SkewBounds.h"
 #include "ViewStyle.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ ValueTable::Row Scale(double& field)
     return ValueTable::Plain(QStringLiteral("ScaleStr"), field, c);
 }
 
-ValueTable::Row Skew(SubInfo& info) { return ValueTable::Plain(QStringLiteral("斜交角度"), info.Angle, Convert::Angle()); }
+ValueTable::Row Skew(SubInfo& info) { return ValueTable::Plain(QStringLiteral("斜交角度"), info.Angle, SkewBounds::Angle()); }
 
 ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
 {

@@ -32,7 +32,7 @@ ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset);
 inline constexpr int32_t kMostPileRows = 10;
 // The drawing scale denominator, key ScaleStr, as read.
 ValueTable::Row Scale(double& field);
-// The skew angle in degrees, key 斜交角度, kept in the bridge record: strictly between 0 and 180.
+// The skew angle in degrees, key 斜交角度, kept in the bridge record: within SkewBounds.
 ValueTable::Row Skew(SubInfo& info);
 
 // `row` with `recompute` run after every entry that reaches it while adjusting, whether its value
