@@ -28,4 +28,25 @@ Notifier Install(Notifier notifier)
     return old;
 }
 
+namespace {
+RefusalSink& CurrentSink()
+{
+    static RefusalSink sink;
+    return sink;
+}
+} // namespace
+
+void Refused(const Refusal& refusal)
+{
+    if (CurrentSink())
+        CurrentSink()(refusal);
+}
+
+RefusalSink InstallRefusals(RefusalSink sink)
+{
+    RefusalSink old = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return old;
+}
+
 } // namespace Notify

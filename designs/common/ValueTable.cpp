@@ -1,8 +1,10 @@
 #include "ValueTable.h"
 
 #include "KeyHash.h"
+#include "Notify.h"
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 ValueTable::Convert ValueTable::Convert::Length(Read read, Unit unit)
@@ -125,6 +127,8 @@ std::optional<double> ValueTable::Number(const Convert& c, const QString& text)
         return std::nullopt;
     if (c.atMost && *v > *c.atMost)
         v = *c.atMost;
+    if (c.atLeast && *v < *c.atLeast)
+        v = *c.atLeast;
     switch (c.unit) {
     case Unit::Same:
         break;
@@ -175,21 +179,66 @@ void ValueTable::SetValue(const QStringList& vData, bool adjust) const
             continue;
         if (pieces.size() > 2 && m_options.refuseExtraPieces)
             continue;
-        const Row* row = Find(pieces[0]);
-        if (!row)
-            continue;
-        const QString& value = pieces[1];
-        bool stored = false;
-        if (row->storeText) {
-            stored = row->storeText(value);
-        } else if (const auto v = row->custom ? row->custom(value) : Number(row->convert, value)) {
-            if (row->store)
-                row->store(*v);
-            stored = true;
-        }
-        if (row->then)
-            row->then({adjust, stored});
+        if (const Row* row = Find(pieces[0]))
+            Apply(*row, pieces[0], pieces[1], adjust);
     }
+}
+
+namespace {
+
+// Two numbers that a value's way through units and back to text leaves equal.
+bool SameNumber(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return d <= 1e-12 || d <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// Why a number the row holds differs from the one typed: a fraction made whole, else a bound.
+QString WhyChanged(double typed, double kept)
+{
+    if (typed != std::trunc(typed) && SameNumber(Numbers::Round(typed, 0), kept))
+        return QStringLiteral("须为整数");
+    return kept < typed ? QStringLiteral("超过最大值") : QStringLiteral("小于最小值");
+}
+
+} // namespace
+
+void ValueTable::Apply(const Row& row, const QString& key, const QString& value, bool adjust) const
+{
+    const QString before = row.report ? row.report() : QString();
+    bool stored = false;
+    if (row.storeText) {
+        stored = row.storeText(value);
+    } else if (const auto v = row.custom ? row.custom(value) : Number(row.convert, value)) {
+        if (row.store)
+            row.store(*v);
+        stored = true;
+    }
+    if (row.then)
+        row.then({adjust, stored});
+    if (!row.report)
+        return;
+
+    const QString kept = row.report();
+    const auto typed = Numbers::StrictNumber(value);
+    if (!stored) {
+        const QString reason = row.storeText ? QStringLiteral("不是允许的值")
+                               : typed       ? QStringLiteral("超出允许范围")
+                                             : QStringLiteral("不是有效数值");
+        Notify::Refused({key, value, kept, reason, false});
+        return;
+    }
+    if (row.storeText)
+        return; // a text is taken as typed
+    const auto held = Numbers::StrictNumber(kept);
+    if (!held || (typed && SameNumber(*typed, *held)))
+        return;
+    // A follow-up that put the old value back refused the new one.
+    const bool refused = kept == before;
+    const QString reason = !typed  ? QStringLiteral("不是有效数值")
+                           : refused ? QStringLiteral("超出允许范围")
+                                     : WhyChanged(*typed, *held);
+    Notify::Refused({key, value, kept, reason, !refused});
 }
 
 QStringList ValueTable::GetValue() const

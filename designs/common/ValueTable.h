@@ -45,6 +45,8 @@ public:
         double below = std::numeric_limits<double>::infinity();
         // A larger number is stored as this one (counts).
         std::optional<double> atMost;
+        // A smaller number is stored as this one.
+        std::optional<double> atLeast;
 
         // A length in the grid's centimetres: refused beyond 1e6 cm.
         static Convert Length(Read read = Read::Leading, Unit unit = Unit::TimesHundredth);
@@ -104,7 +106,8 @@ public:
     static std::optional<double> Number(const Convert& convert, const QString& text);
 
     // Applies the entries in order. An entry without a key, without a value (no "="), or whose key
-    // finds no row changes nothing.
+    // finds no row changes nothing. A value that its row refuses, or takes other than it was
+    // given, is told to the platform's refusal sink with what the row holds afterwards.
     void SetValue(const QStringList& vData, bool adjust) const;
     QStringList GetValue() const;
 
@@ -119,6 +122,8 @@ public:
 
 private:
     const Row* Find(const QString& key) const;
+    // Applies one value to its row and tells the refusal sink when it was not taken as given.
+    void Apply(const Row& row, const QString& key, const QString& value, bool adjust) const;
     int32_t HashOf(const QString& key) const;
 
     Options m_options;

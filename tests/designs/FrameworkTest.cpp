@@ -5,6 +5,7 @@
 #include "KeyHash.h"
 #include "ModGraphics.h"
 #include "PileLevels.h"
+#include "RefusalLog.h"
 #include "SubViews.h"
 #include "ValueTable.h"
 #include "glPLine.h"
@@ -120,6 +121,71 @@ TEST(ValueTable, ConversionsGuardsAndFollowUps)
         EXPECT_EQ(f.refusedFollowUps, c.refused) << c.entry;
         EXPECT_EQ(f.adjusted, c.followUps) << c.entry;
     }
+}
+
+// A value not taken as given is told with what the row holds afterwards and why; a value taken as
+// typed (in other units, or as a text) is not.
+TEST(ValueTable, TellsWhatItRefusedOrChanged)
+{
+    struct Case {
+        const char* entry;
+        bool told, changed;
+        const char* kept;
+        const char* reason;
+    } cases[] = {
+        {"长度=2e6", true, false, "100", "超出允许范围"},
+        {"长度=217.5", false, false, "", ""},            // through metres and back: the same number
+        {"长度=abc", true, true, "0", "不是有效数值"},    // a leading number of nothing was taken
+        {"Scale=abc", true, false, "7", "不是有效数值"},
+        {"Scale=1e999", true, false, "7", "不是有效数值"},
+        {"根数=1000", true, true, "100", "超过最大值"},
+        {"根数=2.6", true, true, "3", "须为整数"},
+        {"根数=1e12", true, false, "2", "超出允许范围"},
+        {"根数=-3", false, false, "", ""},
+        {"层数=0", true, true, "1", "小于最小值"},
+        {"布置=bad", true, false, "t", "不是允许的值"},
+        {"布置=2+3", false, false, "", ""},
+        {"XYZ=1", false, false, "", ""},                  // no row: nothing to tell
+        {"长度", false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        Fields f;
+        ValueTable t = MakeTable(f, {});
+        // A count whose least is 1 shows a value held from below.
+        int32_t layers = 2;
+        ValueTable::Convert atLeastOne = ValueTable::Convert::Count(100);
+        atLeastOne.atLeast = 1;
+        t.Add(ValueTable::Count(QStringLiteral("层数"), layers, atLeastOne));
+        RefusalLog log;
+        const QString entry = QString::fromUtf8(c.entry);
+        t.SetValue({entry}, false);
+        ASSERT_EQ(log.all.size(), c.told ? 1u : 0u) << c.entry;
+        if (!c.told)
+            continue;
+        const Notify::Refusal& r = log.all[0];
+        EXPECT_EQ(r.key + "=" + r.typed, entry) << c.entry;
+        EXPECT_EQ(r.kept, QString::fromUtf8(c.kept)) << c.entry;
+        EXPECT_EQ(r.reason, QString::fromUtf8(c.reason)) << c.entry;
+        EXPECT_EQ(r.changed, c.changed) << c.entry;
+    }
+
+    // A follow-up that puts the old value back refused the value, whatever the conversion said.
+    double width = 3;
+    ValueTable guarded;
+    ValueTable::Row row = ValueTable::Length(QStringLiteral("宽度"), width);
+    row.then = [&width](const ValueTable::Applied&) {
+        if (width > 10)
+            width = 3;
+    };
+    guarded.Add(row);
+    RefusalLog log;
+    guarded.SetValue({QStringLiteral("宽度=5000"), QStringLiteral("宽度=500")}, true);
+    ASSERT_EQ(log.all.size(), 1u);
+    EXPECT_EQ(log.all[0].typed, "5000");
+    EXPECT_EQ(log.all[0].kept, "300");
+    EXPECT_EQ(log.all[0].reason, QStringLiteral("超出允许范围"));
+    EXPECT_FALSE(log.all[0].changed);
+    EXPECT_EQ(width, 5);
 }
 
 TEST(ValueTable, LookupsFindTheirRows)
