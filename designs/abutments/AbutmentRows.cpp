@@ -42,6 +42,13 @@ ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Con
     return r;
 }
 
+ValueTable::Row PileCount(int32_t& field, ValueTable::Read read)
+{
+    ValueTable::Convert c = ValueTable::Convert::Count(100, read);
+    c.atLeast = 1;
+    return ValueTable::Count(QStringLiteral("桩根数"), field, c);
+}
+
 ValueTable::Row SkewAngle(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert)
 {
     ValueTable::Row r;

@@ -68,7 +68,7 @@ ButtressAbutment::ButtressAbutment()
         m_table.Add(ValueTable::Length(QString::fromUtf8(key), field, length));
     };
     len("桩间距", m_桩间距);
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::LeadingWhole));
     len("桩基直径", m_桩基直径);
     len("支座高", m_支座高);
     len("挡块高", m_挡块高);

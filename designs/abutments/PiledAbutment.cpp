@@ -14,7 +14,7 @@ void PiledAbutment::AddPileAndKeyRows(const ValueTable::Convert& length)
 {
     using Convert = ValueTable::Convert;
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, ValueTable::Read::StrictWhole)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, ValueTable::Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));

@@ -76,7 +76,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     scale.read = Read::Strict;
 
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, Read::StrictWhole)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
     m_table.Add(ValueTable::Length(QStringLiteral("耳墙长"), m_耳墙长, length));
     m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));

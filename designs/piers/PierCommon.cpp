@@ -8,6 +8,7 @@
 #include "SkewBounds.h"
 #include "ViewStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PierCommon {
@@ -15,7 +16,7 @@ namespace PierCommon {
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 
-ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false}; }
+ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false, true}; }
 
 ValueTable::Row Length(const QString& key, double& field)
 {
@@ -33,18 +34,12 @@ ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset)
 {
     ValueTable::Row r;
     r.key = key;
-    // The limit comes before the whole number is kept, so 1e12 rows are 10; only a result below
-    // the 32-bit range is left that cannot be kept.
+    // The limits come before the whole number is kept, so 1e12 rows are 10 and -1e12 rows one.
     r.custom = [offset](const QString& text) -> std::optional<double> {
         const auto v = Numbers::StrictNumber(text);
         if (!v)
             return std::nullopt;
-        const double rows = Numbers::Round(*v + offset, 0);
-        if (rows > kMostPileRows)
-            return kMostPileRows;
-        if (!(rows >= -2147483648.0))
-            return std::nullopt;
-        return rows;
+        return std::clamp(Numbers::Round(*v + offset, 0), double(kLeastPileRows), double(kMostPileRows));
     };
     r.store = [&field](double v) { field = static_cast<int32_t>(v); };
     r.report = [&field, offset] { return Numbers::ToText(double(field) - offset); };

@@ -17,7 +17,7 @@ namespace PierCommon {
 // ---- Value entries ----
 // A pier finds an entry's row by its key upper-cased ("scalestr" is ScaleStr), reads numbers
 // strictly (a value that is not a number leaves the parameter as it was), and ignores what stands
-// after a second "=".
+// after a second "=". An entry without a value still runs its key's recomputations when adjusting.
 ValueTable::Options TableOptions();
 
 // A length: centimetres x 0.01 (not / 100: the Int rules of the recomputations depend on the last
@@ -26,9 +26,10 @@ ValueTable::Row Length(const QString& key, double& field);
 // An option index: made whole, halves to even.
 ValueTable::Row Option(const QString& key, int32_t& field);
 // A pile row count kept as the number of rows while its entry is the number less `offset` (the
-// grid's first option): the entry plus offset, made whole with halves to even, then at most
-// kMostPileRows. A result below the 32-bit range cannot be kept and is refused like a text.
+// grid's first option): the entry plus offset, made whole with halves to even, then held between
+// kLeastPileRows and kMostPileRows (a cap on fewer rows than one has no piles to stand on).
 ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset);
+inline constexpr int32_t kLeastPileRows = 1;
 inline constexpr int32_t kMostPileRows = 10;
 // The drawing scale denominator, key ScaleStr, as read.
 ValueTable::Row Scale(double& field);

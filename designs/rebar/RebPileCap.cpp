@@ -97,7 +97,7 @@ std::optional<double> Short(const QString& text)
 
 } // namespace
 
-RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false})
+RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false, true})
 {
     AddRows();
     m_table.SetParamLists(ParamLists(), {QString()});
