@@ -60,7 +60,7 @@ TEST(PlatePier, GridListsAndTheirPickKeys)
     EXPECT_EQ(d.GetParam(2)[14],
               QStringLiteral("墩身倒角形式{无倒角;20-22#0|直线倒角;20-21#1;22#0|圆弧倒角;20-21#0;22#1}=墩身倒角形式"));
 
-    // The pick keys the Part gives; 0 stands for the hash of the row's own key.
+    // The pick key each grid row carries; 0 stands for the hash of the row's own key.
     const std::vector<int32_t> picks = {
         46392250,  0,         464711366, 0,          12523208,  12378097,  184120662,  1343745009,
         2043270211, 9928038,  0,         1191433422, 0,         38492565,  1506453638, 1726025305,

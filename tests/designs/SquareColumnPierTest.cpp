@@ -78,7 +78,7 @@ TEST(SquareColumnPier, GridListsAndTheirPickKeys)
     EXPECT_EQ(full[3], QStringLiteral("&盖梁&是否设置盖梁{否;4-13#0;24-29#1|是;4-13#1;24-29#0}=设置盖梁"));
     EXPECT_EQ(d.GetParam(2)[0], QStringLiteral("&盖梁&是否设置盖梁{否;1-8#0|是;1-8#1}=设置盖梁"));
 
-    // The pick keys the Part gives; 0 stands for the hash of the row's own key.
+    // The pick key each grid row carries; 0 stands for the hash of the row's own key.
     const std::vector<int32_t> picks = {
         46392250,   0,          464711366,  0,          12523208,   12378097,   184120662,  1343745009, 2043270211,
         9928038,    0,          1191433422, 0,          38492565,   1703892917, 450069428,  1107839842, 1335600145,
