@@ -6,6 +6,7 @@
 #include "ModGraphics.h"
 #include "Numbers.h"
 #include "SkewBounds.h"
+#include "SpacingList.h"
 #include "ViewStyle.h"
 
 #include <algorithm>
@@ -18,9 +19,11 @@ using Read = ValueTable::Read;
 
 ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false, true}; }
 
-ValueTable::Row Length(const QString& key, double& field)
+ValueTable::Row Length(const QString& key, double& field, double most)
 {
-    return ValueTable::Length(key, field, Convert::Length(Read::Strict, ValueTable::Unit::TimesHundredth));
+    Convert c = Convert::Length(Read::Strict, ValueTable::Unit::TimesHundredth);
+    c.maxMagnitude = most;
+    return ValueTable::Length(key, field, c);
 }
 
 ValueTable::Row Option(const QString& key, int32_t& field)
@@ -64,6 +67,33 @@ ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
     return row;
 }
 
+ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
+                               std::function<void()> first)
+{
+    auto previous = std::make_shared<double>(field);
+    row.store = [&field, previous](double v) {
+        *previous = field;
+        field = v;
+    };
+    row.then = [&field, &spacings, previous, single = std::move(single), first = std::move(first)](
+                   const ValueTable::Applied& a) {
+        if (!a.adjust)
+            return;
+        const bool follows = !spacings.contains(u'+');
+        const double s = Numbers::Round(single(), 3);
+        // No list holds a negative spacing (the columns would overlap) or one beyond its largest
+        // piece: a copy would read it as no spacing at all.
+        const bool held = s == 0 || (s > 0 && s * 100 <= SpacingList::kLargestPieceCm);
+        if (follows && !held && a.stored)
+            field = *previous;
+        if (first)
+            first();
+        if (follows && held)
+            spacings = Numbers::ToText(s);
+    };
+    return row;
+}
+
 void CheckSpacingAgainstCap(double capWidth, double column, double leftCantilever, double rightCantilever,
                             double spacingSum)
 {
@@ -102,7 +132,7 @@ void PileGroup::Adjust() const
 
 ValueTable::Row PileDiameterRow(const PileGroup& piles, std::function<void()> first)
 {
-    return Adjusting(Length(QStringLiteral("桩基直径"), piles.D), [piles, first] {
+    return Adjusting(Length(QStringLiteral("桩基直径"), piles.D, kLargestPileCm), [piles, first] {
         if (first)
             first();
         piles.spacingAcross = 3 * piles.D;
@@ -122,8 +152,8 @@ void AddPileCapRows(ValueTable& table, const PileGroup& piles, int32_t acrossOff
     table.Add(Length(QStringLiteral("承台厚度"), piles.capThickness));
     table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), piles.rowsAcross, acrossOffset), across));
     table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), piles.rowsAlong, 1), along));
-    table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), piles.spacingAcross), across));
-    table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), piles.spacingAlong), along));
+    table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), piles.spacingAcross, kLargestPileSpacingCm), across));
+    table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), piles.spacingAlong, kLargestPileSpacingCm), along));
 }
 
 double TransitionBulge(double rise, double r)

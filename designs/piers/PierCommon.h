@@ -21,8 +21,13 @@ namespace PierCommon {
 ValueTable::Options TableOptions();
 
 // A length: centimetres x 0.01 (not / 100: the Int rules of the recomputations depend on the last
-// bit); refused beyond 1e6 cm.
-ValueTable::Row Length(const QString& key, double& field);
+// bit); refused beyond `most` cm.
+ValueTable::Row Length(const QString& key, double& field, double most = 1e6);
+// The pile diameter and spacings are refused beyond these, so that the sizes adjusting derives
+// from them (spacings of 3 D, a pile cap of nine spacings and a diameter) stay lengths a copy
+// takes back.
+inline constexpr double kLargestPileCm = 3e4;
+inline constexpr double kLargestPileSpacingCm = 1e5;
 // An option index: made whole, halves to even.
 ValueTable::Row Option(const QString& key, int32_t& field);
 // A pile row count kept as the number of rows while its entry is the number less `offset` (the
@@ -36,6 +41,13 @@ ValueTable::Row Scale(double& field);
 // The skew angle in degrees, key 斜交角度, kept in the bridge record: within SkewBounds.
 ValueTable::Row Skew(SubInfo& info);
 
+// `row`, which stores `field`, followed when adjusting by `first` and then by a list of one spacing
+// (or none): `single` (the cap less the cantilevers, the column and 0.3) rounded to the millimetre.
+// A longer list is the engineer's own and stays. A value that would leave a spacing no list holds
+// (negative, or beyond the largest piece) is refused; a refused value still runs the follow-ups
+// from the value kept.
+ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
+                               std::function<void()> first = {});
 // `row` with `recompute` run after every entry that reaches it while adjusting, whether its value
 // was taken or refused.
 ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute);

@@ -8,7 +8,8 @@
 //
 // VELMORA_FUZZ_DESIGNS, a list of type codes ("301,302,303"), keeps a run to those designs.
 // With VELMORA_FUZZ_SEEDS naming a folder, the target first writes there one input per design
-// that applies the design's own default values.
+// that applies the design's own default values. VELMORA_FUZZ_KEYS=1 lists each design's keys by
+// their index, for writing an input by hand.
 #include "DesignRegistry.h"
 #include "EntityTexts.h"
 #include "FuzzCheck.h"
@@ -235,6 +236,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Messages of the designs (a spacing list that does not fit, ...) are not the target's concern.
     Notify::Install([](const QString&, const QString&) {});
+    if (qEnvironmentVariableIsSet("VELMORA_FUZZ_KEYS"))
+        for (size_t i = 0; i < Designs().size(); ++i) {
+            const QStringList own = Design(*Designs()[i]).GetValue();
+            for (qsizetype k = 0; k < own.size(); ++k)
+                std::printf("%zu %d %lld %s\n", i, Designs()[i]->code, static_cast<long long>(k), own[k].toUtf8().constData());
+        }
     const QString seeds = qEnvironmentVariable("VELMORA_FUZZ_SEEDS");
     if (!seeds.isEmpty())
         WriteSeeds(seeds);
