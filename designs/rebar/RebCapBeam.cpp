@@ -303,11 +303,6 @@ glLinePtr NewLine(double x1, double y1, double x2, double y2)
     return l;
 }
 
-// Lines whose directions differ by less than this angle (its sine) are parallel. Collinear lines
-// of the outline (a constant depth, a cantilever of 0) come out of the offsets a few last bits
-// apart in direction, and such lines "cross" kilometres away.
-constexpr double kParallel = 1e-9;
-
 // The sine of the angle from a's direction to b's; NaN when either has no length.
 double SineBetween(const glLine& a, const glLine& b)
 {
@@ -321,7 +316,7 @@ double SineBetween(const glLine& a, const glLine& b)
 // length) or the crossing lies beyond what a number holds.
 std::optional<std::array<double, 2>> Crossing(const glLinePtr& a, const glLinePtr& b)
 {
-    if (!(std::fabs(SineBetween(*a, *b)) > kParallel))
+    if (!(std::fabs(SineBetween(*a, *b)) > RebCapBeamStyle::kParallel))
         return std::nullopt;
     const std::vector<double> p = a->GetCrossPt(b);
     if (p.size() < 2 || !std::isfinite(p[0]) || !std::isfinite(p[1]))

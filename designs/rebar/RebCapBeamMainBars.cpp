@@ -75,8 +75,9 @@ void SlopeMark(glBlock& b, const glLine& slope, double side)
 {
     const double sx = slope.sPtX(), sy = slope.sPtY(), ex = slope.ePtX(), ey = slope.ePtY();
     const double h = (sy - ey) / (ex - sx);
-    if (!std::isfinite(h))
-        return; // a vertical slope has no run to mark
+    // A vertical slope has no run to mark, nor one a few last bits off it.
+    if (!std::isfinite(h) || !(std::fabs(ex - sx) > RebCapBeamStyle::kParallel * std::hypot(ex - sx, sy - ey)))
+        return;
     const Geo::Point3 P =
         Geo::PolarPoint((sx + ex) / 2, (sy + ey) / 2, slope.GetAngle() - side * Geo::HALF_PI, 0.4);
     const double run = side * 0.5, rise = side * 0.5 * h;

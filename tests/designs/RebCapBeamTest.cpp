@@ -370,6 +370,7 @@ TEST(RebCapBeam, CoverOutlineOfCollinearLinesStaysOnTheCap)
         {{"右悬臂长=0", "盖梁端部高=276"}, false}, // the right slope on the end line, deeper than the middle
         {{"左悬臂长=0", "盖梁端部高=276"}, false},
         {{"右悬臂长=4.9e-324"}, true},
+        {{"右悬臂长=4.9e-320"}, false}, // a slope a few last bits off the vertical: no slope mark
         {{"左悬臂长=4.9e-324", "盖梁中部高=80"}, true},
     };
     for (const Case& c : cases) {

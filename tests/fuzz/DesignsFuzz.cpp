@@ -2,14 +2,15 @@
 // design: entries drawn from the design's own keys (and keys it does not know, and entries of no
 // proper form) with values of every size, sign and form, with or without adjusting; then every
 // drawing the design makes, and now and then the export of its sheet. Checks: no sanitizer report;
-// every extent finite and ordered, and a sheet's within 1e6 mm of its origin; no "nan" or "inf"
+// every extent finite and ordered, and a sheet's within 1e6 mm of its origin (or, for values that
+// ask for more, in proportion to them: see Reach); no "nan" or "inf"
 // in a drawn text the entries did not bring; the copy made from the value list reports the same
 // value list, before the drawing and after it; and each input drawn within 2 s.
 //
 // VELMORA_FUZZ_DESIGNS, a list of type codes ("301,302,303"), keeps a run to those designs.
 // With VELMORA_FUZZ_SEEDS naming a folder, the target first writes there one input per design
 // that applies the design's own default values. VELMORA_FUZZ_KEYS=1 lists each design's keys by
-// their index, for writing an input by hand.
+// their index, for writing an input by hand, and shows the entries each input gives.
 #include "DesignRegistry.h"
 #include "EntityTexts.h"
 #include "FuzzCheck.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -30,17 +32,25 @@
 
 namespace {
 
+// Every built design in the registry's order; an input's first byte picks one, the same in every
+// run, so that an input found in a run kept to some designs replays as it failed.
 const std::vector<const DesignRegistry::Entry*>& Designs()
 {
     static const std::vector<const DesignRegistry::Entry*> designs = [] {
         std::vector<const DesignRegistry::Entry*> out;
-        const QStringList only = qEnvironmentVariable("VELMORA_FUZZ_DESIGNS").split(u',', Qt::SkipEmptyParts);
         for (const DesignRegistry::Entry& e : DesignRegistry::Program().Entries())
-            if (e.Built() && (only.isEmpty() || only.contains(QString::number(e.code))))
+            if (e.Built())
                 out.push_back(&e);
         return out;
     }();
     return designs;
+}
+
+// Whether the run is kept away from a design (VELMORA_FUZZ_DESIGNS).
+bool Skipped(int32_t code)
+{
+    static const QStringList only = qEnvironmentVariable("VELMORA_FUZZ_DESIGNS").split(u',', Qt::SkipEmptyParts);
+    return !only.isEmpty() && !only.contains(QString::number(code));
 }
 
 // A design of either kind behind one face.
@@ -166,6 +176,10 @@ void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
     };
     for (const glBlock::Element& e : *b.ElementS()) {
         const Scope s = e.entity->GetScope();
+        if (!Finite(s) || !(std::fabs(s[0]) <= reach && std::fabs(s[1]) <= reach && std::fabs(s[3]) <= reach &&
+                            std::fabs(s[4]) <= reach))
+            std::fprintf(stderr, "%s (%s, %d) spans %g %g .. %g %g\n", e.entity->ClassName(),
+                         e.entity->Layer().toUtf8().constData(), e.entity->Pitch(), s[0], s[1], s[3], s[4]);
         FUZZ_CHECK(Finite(s));
         CheckOrdered(s);
         if (const auto* table = dynamic_cast<const glTable*>(e.entity.get()))
@@ -183,6 +197,33 @@ void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
         FUZZ_CHECK(std::fabs(v) <= reach);
     }
     b.Draw();
+}
+
+// How far from its origin a sheet may reach: 1e6 mm, a kilometre of paper, while the design's
+// lengths stay within 1e4 (100 m in the grid's centimetres) and it is drawn at 1:100 or smaller.
+// Larger values ask for more, in proportion: a pier 10 km wide at 1:1 is 1e7 mm of paper, as asked
+// for. A skew, a near-parallel crossing or an overflow blows a sheet up far beyond any of these.
+double Reach(const QStringList& values)
+{
+    static const QStringList kScales = {QStringLiteral("ScaleStr"), QStringLiteral("绘图比例")};
+    double largest = 0, scale = 100;
+    for (const QString& entry : values) {
+        const qsizetype eq = entry.indexOf(u'=');
+        const QString key = entry.left(eq), value = entry.mid(eq + 1);
+        if (kScales.contains(key)) {
+            if (const auto v = Numbers::StrictNumber(value); v && *v >= 1)
+                scale = *v;
+            continue;
+        }
+        if (key == QStringLiteral("斜交角度"))
+            continue;
+        double sum = 0; // a spacing list's pieces add up along the member
+        for (const QString& piece : value.split(u'+'))
+            if (const auto v = Numbers::StrictNumber(piece))
+                sum += std::fabs(*v);
+        largest = std::max(largest, sum);
+    }
+    return 1e6 * std::max(1.0, largest / 1e4) * std::max(1.0, 100 / scale);
 }
 
 // The copy made from the value list reports the same list.
@@ -215,6 +256,8 @@ void WriteSeeds(const QString& folder)
     QDir().mkpath(folder);
     const auto& designs = Designs();
     for (size_t i = 0; i < designs.size(); ++i) {
+        if (Skipped(designs[i]->code))
+            continue;
         // The design, no adjusting, then every value as its own entry: the own value form (1) of
         // the key at that index, written as it is (the default form).
         const QStringList own = Design(*designs[i]).GetValue();
@@ -223,7 +266,8 @@ void WriteSeeds(const QString& folder)
         bytes += char(0);
         bytes += char(std::min<qsizetype>(own.size(), 48));
         for (qsizetype k = 0; k < own.size() && k < 48; ++k)
-            bytes += QByteArray{char(0), char(k), char(1), char(4)};
+            for (const int b : {0, int(k), 1, 4})
+                bytes += char(b);
         QFile f(QDir(folder).filePath(QStringLiteral("%1-default").arg(designs[i]->code)));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
@@ -258,9 +302,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const double start = CpuSeconds();
     const DesignRegistry::Entry& e = *designs[in.Byte() % designs.size()];
+    if (Skipped(e.code))
+        return 0;
     const int flags = in.Byte();
     const Design d(e);
     const QStringList entries = Entries(in, d.GetValue());
+    if (qEnvironmentVariableIsSet("VELMORA_FUZZ_KEYS")) // the input, read
+        std::fprintf(stderr, "%d%s: %s\n", e.code, flags & 1 ? " adjusting" : "", entries.join(u'|').toUtf8().constData());
     d.SetValue(entries, flags & 1);
     CheckCopy(e, d);
 
@@ -280,7 +328,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(nan || !info.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         FUZZ_CHECK(inf || !info.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     }
-    CheckDrawing(*sheet, 1e6, nan, inf);
+    CheckDrawing(*sheet, Reach(d.GetValue()), nan, inf);
     // Some drawings write counts back; what they leave copies as well.
     CheckCopy(e, d);
     if ((flags & 0xF0) == 0xF0)
