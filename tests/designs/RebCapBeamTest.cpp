@@ -380,12 +380,15 @@ TEST(RebCapBeam, CoverOutlineOfCollinearLinesStaysOnTheCap)
         copy.SetValue(typed.GetValue());
         RebCapBeam& d = c.copied ? copy : typed;
         const RebCapBeam::CoverLines o = d.CoverOutline();
-        const double end = ValueOf(d, "盖梁宽度").toDouble() / 200;
-        const double deepest = std::max(ValueOf(d, "盖梁中部高").toDouble(), ValueOf(d, "盖梁端部高").toDouble()) / 100;
+        // Within the cap and its cover: a slope under an end deeper than the middle is offset out
+        // of the concrete.
+        const double cover = 0.05, end = ValueOf(d, "盖梁宽度").toDouble() / 200 + cover;
+        const double deepest =
+            std::max(ValueOf(d, "盖梁中部高").toDouble(), ValueOf(d, "盖梁端部高").toDouble()) / 100 + cover;
         for (const glLinePtr& l : {o.leftEnd, o.leftSlope, o.middle, o.rightSlope, o.rightEnd})
             for (const auto& [x, y] : {std::pair{l->sPtX(), l->sPtY()}, std::pair{l->ePtX(), l->ePtY()}}) {
                 EXPECT_LE(std::fabs(x), end + 1e-9) << c.entries.join(",").toStdString();
-                EXPECT_TRUE(y <= 0 && y >= -deepest - 1e-9) << y << " with " << c.entries.join(",").toStdString();
+                EXPECT_TRUE(y <= cover && y >= -deepest - 1e-9) << y << " with " << c.entries.join(",").toStdString();
             }
         const Scope s = d.Draw(false)->GetScope(false);
         for (int k : {0, 1, 3, 4})
