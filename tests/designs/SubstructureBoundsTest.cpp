@@ -54,6 +54,16 @@ void Check(const std::vector<Case>& cases)
         }
 }
 
+// The one refusal an entry brings, told with what the design kept.
+void ExpectTold(int32_t code, const QString& entry, const char* kept, bool changed)
+{
+    RefusalLog refusals;
+    MakeDesign(code).SetValue({entry}, true);
+    ASSERT_EQ(refusals.all.size(), 1u) << entry.toStdString();
+    EXPECT_EQ(refusals.all[0].kept, kept);
+    EXPECT_EQ(refusals.all[0].changed, changed);
+}
+
 } // namespace
 
 TEST(SubstructureBounds, SkewAnglesFromHalfADegreeToHalfADegreeShortOfTheReverse)
@@ -64,12 +74,7 @@ TEST(SubstructureBounds, SkewAnglesFromHalfADegreeToHalfADegreeShortOfTheReverse
     for (const char* angle : {"0.5", "30", "179.5"})
         cases.push_back({Both(), {QStringLiteral("斜交角度=") + angle}, false, {QStringLiteral("斜交角度=") + angle}});
     Check(cases);
-
-    RefusalLog refusals;
-    MakeDesign(303).SetValue({"斜交角度=0.001"}, true);
-    ASSERT_EQ(refusals.all.size(), 1u);
-    EXPECT_EQ(refusals.all[0].kept, "90");
-    EXPECT_FALSE(refusals.all[0].changed);
+    ExpectTold(303, "斜交角度=0.001", "90", false);
 }
 
 TEST(SubstructureBounds, PileCountsAndRowsBelowOneHeldAtOne)
@@ -85,11 +90,7 @@ TEST(SubstructureBounds, PileCountsAndRowsBelowOneHeldAtOne)
         {{301, 302}, {"桩基横向排数=-2147483648"}, true, {"桩基横向排数=0"}},
         {kPiers, {"桩基纵向排数=-1e12"}, true, {"桩基纵向排数=0"}},
     });
-    RefusalLog refusals;
-    MakeDesign(401).SetValue({"桩根数=-3"}, false);
-    ASSERT_EQ(refusals.all.size(), 1u);
-    EXPECT_EQ(refusals.all[0].kept, "1");
-    EXPECT_TRUE(refusals.all[0].changed);
+    ExpectTold(401, "桩根数=-3", "1", true);
 }
 
 TEST(SubstructureBounds, CopiesEqualTheirOriginal)
@@ -101,6 +102,7 @@ TEST(SubstructureBounds, CopiesEqualTheirOriginal)
         {kPiledAbutments, {"挡块间距=0.0003"}, false, {"挡块间距=0.0003"}},
         {{406}, {"挡块间距=0.0003"}, false, {"挡块间距=0.0003"}},
     });
+    ExpectTold(302, "右悬臂长=-999999", "150", false); // its single spacing would be 10 km
     // A copy of a copy too.
     AnyDesign d = MakeDesign(401);
     d.SetValue({"挡块间距=0.0003"}, false);

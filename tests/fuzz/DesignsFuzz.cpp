@@ -14,10 +14,10 @@
 #include "DesignRegistry.h"
 #include "EntityTexts.h"
 #include "FuzzCheck.h"
+#include "FuzzDesignSetup.h"
 #include "FuzzExtent.h"
 #include "FuzzInput.h"
 #include "ModToDWG.h"
-#include "Notify.h"
 #include "Numbers.h"
 #include "glTable.h"
 
@@ -278,24 +278,19 @@ void WriteSeeds(const QString& folder)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Messages of the designs (a spacing list that does not fit, ...) are not the target's concern.
-    Notify::Install([](const QString&, const QString&) {});
+    QuietDesigns();
     if (qEnvironmentVariableIsSet("VELMORA_FUZZ_KEYS"))
         for (size_t i = 0; i < Designs().size(); ++i) {
             const QStringList own = Design(*Designs()[i]).GetValue();
             for (qsizetype k = 0; k < own.size(); ++k)
                 std::printf("%zu %d %lld %s\n", i, Designs()[i]->code, static_cast<long long>(k), own[k].toUtf8().constData());
         }
-    const QString seeds = qEnvironmentVariable("VELMORA_FUZZ_SEEDS");
-    if (!seeds.isEmpty())
-        WriteSeeds(seeds);
-    return 0;
+    return InitializeDesignTarget(WriteSeeds);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (Notify::Install([](const QString&, const QString&) {}), true);
-    (void)quiet;
+    QuietDesigns();
     FuzzInput in(data, size);
     const auto& designs = Designs();
     if (designs.empty())
