@@ -164,8 +164,8 @@ bool Finite(const Scope& s)
     return true;
 }
 
-// Every extent finite and ordered, a sheet's within `reach` of its origin; no "nan" or "inf" in a
-// text unless the entries brought the word.
+// Every extent finite and ordered, a sheet's within `reach` of its origin on its plane; no "nan"
+// or "inf" in a text unless the entries brought the word.
 void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
 {
     auto checkText = [&](const QString& text) {
@@ -174,12 +174,15 @@ void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
         FUZZ_CHECK(nanAllowed || !text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         FUZZ_CHECK(infAllowed || !text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     };
+    // The block's extent first: it makes its dimension style the current one, which the extents of
+    // its dimensions depend on.
+    const Scope whole = b.GetScope(false);
     for (const glBlock::Element& e : *b.ElementS()) {
         const Scope s = e.entity->GetScope();
         if (!Finite(s) || !(std::fabs(s[0]) <= reach && std::fabs(s[1]) <= reach && std::fabs(s[3]) <= reach &&
                             std::fabs(s[4]) <= reach))
-            std::fprintf(stderr, "%s (%s, %d) spans %g %g .. %g %g\n", e.entity->ClassName(),
-                         e.entity->Layer().toUtf8().constData(), e.entity->Pitch(), s[0], s[1], s[3], s[4]);
+            std::fprintf(stderr, "%s (%s, %d) spans %g %g %g .. %g %g %g\n", e.entity->ClassName(),
+                         e.entity->Layer().toUtf8().constData(), e.entity->Pitch(), s[0], s[1], s[2], s[3], s[4], s[5]);
         FUZZ_CHECK(Finite(s));
         CheckOrdered(s);
         if (const auto* table = dynamic_cast<const glTable*>(e.entity.get()))
@@ -188,13 +191,13 @@ void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
     }
     for (const DrawnText& t : DrawnTexts(b))
         checkText(t.text);
-    const Scope s = b.GetScope(false);
-    FUZZ_CHECK(Finite(s));
-    CheckOrdered(s);
-    for (double v : s) {
-        if (!(std::fabs(v) <= reach))
-            std::fprintf(stderr, "extent %g beyond %g\n", v, reach);
-        FUZZ_CHECK(std::fabs(v) <= reach);
+    FUZZ_CHECK(Finite(whole));
+    CheckOrdered(whole);
+    // On the sheet's plane: a polyline keeps each vertex's bulge as its third value.
+    for (int k : {0, 1, 3, 4}) {
+        if (!(std::fabs(whole[k]) <= reach))
+            std::fprintf(stderr, "extent %g beyond %g\n", whole[k], reach);
+        FUZZ_CHECK(std::fabs(whole[k]) <= reach);
     }
     b.Draw();
 }
