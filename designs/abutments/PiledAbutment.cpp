@@ -12,7 +12,6 @@ PiledAbutment::PiledAbutment(const QString& sheetTitle, double pileSpacing)
 
 void PiledAbutment::AddPileAndKeyRows(const ValueTable::Convert& length)
 {
-    using Convert = ValueTable::Convert;
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
     m_table.Add(AbutmentRows::PileCount(m_桩根数, ValueTable::Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
