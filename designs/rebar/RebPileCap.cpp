@@ -123,11 +123,26 @@ void RebPileCap::AddRows()
         m_table.Add(RebTables::DiameterRow(key, field, Index()));
     };
     // A pile-layout value the cap's width follows when adjusting, also when the value was refused
-    // (then from the value as it was).
+    // (then from the value as it was). A value whose widths or spacings would be longer than any
+    // length entry takes (a copy would refuse them) is refused, with what followed it.
     auto follow = [this](ValueTable::Row r, std::function<void()> adjust) {
-        r.then = [adjust](const ValueTable::Applied& a) {
-            if (a.adjust)
-                adjust();
+        auto before = std::make_shared<PileLayout>();
+        r.store = [this, before, store = r.store](double v) {
+            *before = Layout();
+            store(v);
+        };
+        r.then = [this, before, adjust](const ValueTable::Applied& a) {
+            if (!a.adjust)
+                return;
+            if (!a.stored)
+                *before = Layout();
+            adjust();
+            const PileLayout l = Layout();
+            for (double metres : {l.B, l.L, l.sx, l.sy})
+                if (!ValueTable::Number(Length(), Numbers::ToText(metres * 100))) {
+                    SetLayout(*before);
+                    return;
+                }
         };
         m_table.Add(std::move(r));
     };
@@ -181,6 +196,22 @@ void RebPileCap::AdjustWidthAlong(bool resetSpacing)
     if (resetSpacing && m_桩基纵向排数 > 0)
         m_桩基纵向间距 = 2.5 * m_桩基直径;
     m_承台纵向宽 = m_桩基纵向排数 * m_桩基纵向间距 + m_桩基直径 + 1;
+}
+
+RebPileCap::PileLayout RebPileCap::Layout() const
+{
+    return {m_承台横向宽, m_承台纵向宽, m_桩基横向间距, m_桩基纵向间距, m_桩基横向排数, m_桩基纵向排数, m_N3主筋布置层数};
+}
+
+void RebPileCap::SetLayout(const PileLayout& l)
+{
+    m_承台横向宽 = l.B;
+    m_承台纵向宽 = l.L;
+    m_桩基横向间距 = l.sx;
+    m_桩基纵向间距 = l.sy;
+    m_桩基横向排数 = l.nx;
+    m_桩基纵向排数 = l.ny;
+    m_N3主筋布置层数 = l.n3;
 }
 
 RebPileCap::Stored RebPileCap::Quantities() const

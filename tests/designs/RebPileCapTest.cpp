@@ -699,6 +699,10 @@ TEST(RebPileCap, OptionIndicesStayWithinTheirLists)
         {{"垫层砼标号=3"}, false, "垫层砼标号", "0"},
         {{"N3主筋布置层数=-1"}, false, "N3主筋布置层数", "0"},
         {{"N1钢筋布置层数=3"}, false, "N1钢筋布置层数", "1"},
+        // Adjusted widths no length entry takes back: the value that gave them is refused.
+        {{"桩基直径=99999", "桩基纵向排数=1"}, true, "桩基纵向排数", "0"},
+        {{"桩基横向排数=5", "桩基横向间距=99999"}, true, "桩基横向间距", "400"},
+        {{"桩基横向排数=5", "桩基横向间距=99999"}, true, "承台横向宽", "2260"},
     };
     for (const Case& c : cases) {
         RebPileCap d;
