@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PierCommon {
 
@@ -67,31 +68,42 @@ ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
     return row;
 }
 
-ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
-                               std::function<void()> first)
+ValueTable::Row FollowedWhereHeld(ValueTable::Row row, double& field, std::function<bool()> held,
+                                  std::function<void()> follow)
 {
     auto previous = std::make_shared<double>(field);
     row.store = [&field, previous](double v) {
         *previous = field;
         field = v;
     };
-    row.then = [&field, &spacings, previous, single = std::move(single), first = std::move(first)](
-                   const ValueTable::Applied& a) {
+    row.then = [&field, previous, held = std::move(held), follow = std::move(follow)](const ValueTable::Applied& a) {
         if (!a.adjust)
             return;
-        const bool follows = !spacings.contains(u'+');
-        const double s = Numbers::Round(single(), 3);
-        // No list holds a negative spacing (the columns would overlap) or one beyond its largest
-        // piece: a copy would read it as no spacing at all.
-        const bool held = s == 0 || (s > 0 && s * 100 <= SpacingList::kLargestPieceCm);
-        if (follows && !held && a.stored)
+        if (a.stored && !held())
             field = *previous;
-        if (first)
-            first();
-        if (follows && held)
-            spacings = Numbers::ToText(s);
+        follow();
     };
     return row;
+}
+
+ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
+                               std::function<void()> first)
+{
+    // No list holds a negative spacing (the columns would overlap) or one beyond its largest
+    // piece: a copy would read it as no spacing at all.
+    auto spacing = [single = std::move(single)]() -> std::optional<double> {
+        const double s = Numbers::Round(single(), 3);
+        if (s == 0 || (s > 0 && s * 100 <= SpacingList::kLargestPieceCm))
+            return s;
+        return std::nullopt;
+    };
+    auto held = [&spacings, spacing] { return spacings.contains(u'+') || spacing().has_value(); };
+    return FollowedWhereHeld(std::move(row), field, held, [&spacings, spacing, first = std::move(first)] {
+        if (first)
+            first();
+        if (const auto s = spacing(); s && !spacings.contains(u'+'))
+            spacings = Numbers::ToText(*s);
+    });
 }
 
 void CheckSpacingAgainstCap(double capWidth, double column, double leftCantilever, double rightCantilever,

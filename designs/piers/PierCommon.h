@@ -41,6 +41,11 @@ ValueTable::Row Scale(double& field);
 // The skew angle in degrees, key 斜交角度, kept in the bridge record: within SkewBounds.
 ValueTable::Row Skew(SubInfo& info);
 
+// `row`, which stores `field`, followed when adjusting by `follow`. A value after which `held` is
+// false (what follows it would be a value no entry takes back, so a copy would differ) is refused:
+// `field` keeps its value, from which `follow` runs, as it runs for any value refused.
+ValueTable::Row FollowedWhereHeld(ValueTable::Row row, double& field, std::function<bool()> held,
+                                  std::function<void()> follow);
 // `row`, which stores `field`, followed when adjusting by `first` and then by a list of one spacing
 // (or none): `single` (the cap less the cantilevers, the column and 0.3) rounded to the millimetre.
 // A longer list is the engineer's own and stays. A value that would leave a spacing no list holds
