@@ -716,6 +716,19 @@ TEST(RebPileCap, OptionIndicesStayWithinTheirLists)
     }
 }
 
+// An entry of a pile-layout key without a value still recomputes the width when adjusting, from
+// the value kept.
+TEST(RebPileCap, AnEntryWithoutValueStillAdjusts)
+{
+    RebPileCap d;
+    d.SetValue({"桩基横向间距=300"}, false);
+    d.SetValue({"桩基横向间距"}, false);
+    EXPECT_EQ(ValueOf(d, "承台横向宽"), "660");
+    d.SetValue({"桩基横向间距"}, true);
+    EXPECT_EQ(ValueOf(d, "承台横向宽"), "560");
+    EXPECT_EQ(ValueOf(d, "桩基横向间距"), "300");
+}
+
 TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
 {
     // Tie runs that would never end (no spacing) draw no ties and no "6" callout, in both sections.
