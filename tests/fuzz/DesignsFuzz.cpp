@@ -1,11 +1,11 @@
 // Values as a user types them into the grid or a template carries them, handed to a registered
 // design: entries drawn from the design's own keys (and keys it does not know, and entries of no
 // proper form) with values of every size, sign and form, with or without adjusting; then every
-// drawing the design makes, and now and then the export of its sheet. Checks: no sanitizer report;
-// every extent finite and ordered, and a sheet's within 1e6 mm of its origin (or, for values that
-// ask for more, in proportion to them: see Reach); no "nan" or "inf"
-// in a drawn text the entries did not bring; the copy made from the value list reports the same
-// value list, before the drawing and after it; and each input drawn within 2 s.
+// drawing the design makes, and one input in 16 the export of its sheet. Checks: no sanitizer
+// report; every extent finite and ordered, and a sheet's within 1e6 mm of its origin (or, for
+// values that ask for more, in proportion to them: see Reach); no "nan" or "inf" in a drawn text
+// the entries did not bring; the copy made from the value list (and a substructure's Clone)
+// reports the same value list, before the drawing and after it; and each input within 2 s.
 //
 // VELMORA_FUZZ_DESIGNS, a list of type codes ("301,302,303"), keeps a run to those designs.
 // With VELMORA_FUZZ_SEEDS naming a folder, the target first writes there one input per design
