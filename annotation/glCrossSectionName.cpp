@@ -9,6 +9,7 @@
 #include "glText.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -162,6 +163,24 @@ Scope glCrossSectionName::GetScope()
     const double G = glDimStyle::Current()->GlobalScale;
     const double Wt = GetLengthStr(Text);
     return {insPtX - Wt / 2, insPtY, 0, insPtX + Wt / 2, insPtY + 6 * G, 0};
+}
+
+Scope glCrossSectionName::TextScope() const
+{
+    const Layout l = Compute();
+    std::optional<Scope> r;
+    for (const std::shared_ptr<glText>& t : {l.title, l.scale}) {
+        if (!t)
+            continue;
+        const Scope s = t->GetScope();
+        if (!r)
+            r = s;
+        for (int i : {0, 1})
+            (*r)[i] = ScopeMin((*r)[i], s[i]);
+        for (int i : {3, 4})
+            (*r)[i] = ScopeMax((*r)[i], s[i]);
+    }
+    return r.value_or(Scope{insPtX, insPtY, 0, insPtX, insPtY, 0});
 }
 
 glEntityPtr glCrossSectionName::Clone() const

@@ -26,6 +26,9 @@ public:
     // The title text's height and the upper half of the underline, as wide as the stored Text
     // measures (label marks included).
     Scope GetScope() override;
+    // The title text and the scale text after it as they are drawn: what another title must keep
+    // clear of.
+    Scope TextScope() const;
     glEntityPtr Clone() const override;
     void ToDWG() override;
     const char* ClassName() const override { return "glCrossSectionName"; }

@@ -14,6 +14,7 @@
 #include <dxflib/dl_writer_ascii.h>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,13 @@ struct Extent {
         const double p[3] = {x, y, z};
         Include(p);
     }
+    void Include(const Extent& other)
+    {
+        if (other.any) {
+            Include(other.min);
+            Include(other.max);
+        }
+    }
     // A square of half side `half` about (x, y): a point of a wide polyline, a circle.
     void IncludeSquare(double x, double y, double half)
     {
@@ -222,7 +230,11 @@ public:
     DL_Dxf& dxf;
     BufferWriter& dw;
     Extent extent;
+    Extent sheets; // of what lies on the frames' layer
     DimSettings dim;
+    // The handle of the text style record dimensions write their texts in; 0 when the drawing has
+    // no such style.
+    unsigned long dimTextStyle = 0;
 
     struct GeometryBlock {
         std::string name;
@@ -683,6 +695,18 @@ double TemplateDimValue(int code)
 
 const char* const kDimStyleName = "Standard";
 
+// The text style the dimension style names for its texts: the program's shape font and big font,
+// so that a CAD program drawing a dimension anew from its style writes "墩高h" and "Φ" with the
+// glyphs of the view, not in a default font without them.
+const char* const kDimTextStyle = "Quil_Font";
+
+// The layer the sheet frames are on: the drawing's limits are the frames' extent.
+const QString& FrameLayer()
+{
+    static const QString name = QStringLiteral("图框");
+    return name;
+}
+
 // The block an arrow variable names; two double quotes (or nothing) mean the default arrow.
 QString ArrowBlock(const CadValue& v)
 {
@@ -833,7 +857,7 @@ void WriteStyleOverrides(Drawing& d, const CadObject& e)
     // No centre mark (the centre type "none").
     if (e.HasProperty(QStringLiteral("CenterType")) && e.Property(QStringLiteral("CenterType")).ToLong() == 2)
         reals.push_back({141, 0});
-    if (reals.empty() && wholes.empty())
+    if (reals.empty() && wholes.empty() && !d.dimTextStyle)
         return;
     d.dw.dxfString(1001, "ACAD");
     d.dw.dxfString(1000, "DSTYLE");
@@ -845,6 +869,12 @@ void WriteStyleOverrides(Drawing& d, const CadObject& e)
     for (auto [code, value] : wholes) {
         d.dw.dxfInt(1070, code);
         d.dw.dxfInt(1070, value);
+    }
+    // The text style agrees with the dimension style's, also where the dimension goes alone
+    // into a drawing whose style names another.
+    if (d.dimTextStyle) {
+        d.dw.dxfInt(1070, 340);
+        d.dw.dxfHex(1005, static_cast<int>(d.dimTextStyle));
     }
     d.dw.dxfString(1002, "}");
 }
@@ -1044,7 +1074,7 @@ void WriteLook(Drawing& d, const DimLook& look)
         d.dw.dxfString(1, d.Text(t.text));
         d.dw.dxfReal(50, OneTurn(t.angle) * 180 / kPi);
         d.dw.dxfReal(41, 0.78);
-        d.dw.dxfString(7, d.Name(QStringLiteral("Quil_Font")));
+        d.dw.dxfString(7, kDimTextStyle);
         d.dw.dxfInt(72, 1);
         d.dw.coord(11, t.centre.x, t.centre.y);
         d.dw.dxfString(100, "AcDbText");
@@ -1097,6 +1127,8 @@ public:
         if (CadObjectPtr ms = m_doc.Child(QStringLiteral("ModelSpace")))
             m_entities.reserve(ms->Items().size() * 300); // about what a line takes
         m_d.dim = DimSettingsOf(m_doc);
+        if (TableNames("TextStyles").contains(QLatin1String(kDimTextStyle), Qt::CaseInsensitive))
+            m_d.dimTextStyle = m_dw.Reserve();
         m_dw.Divert(m_entities);
         WriteEntities();
         m_dw.Divert(m_tables);
@@ -1120,6 +1152,22 @@ private:
         return names;
     }
 
+    // The records of a table: its names as the file writes them, each once, none empty (a
+    // reader refuses a record without a name, and the table's count must be its records').
+    // `first` leads when given.
+    QStringList TableNames(const char* collection, const QString& first = QString())
+    {
+        QStringList names = Names(collection);
+        if (!first.isEmpty())
+            names.prepend(first);
+        QStringList records;
+        std::set<std::string> written;
+        for (const QString& name : names)
+            if (!name.isEmpty() && written.insert(m_d.Name(name)).second)
+                records << name;
+        return records;
+    }
+
     void WriteEntities()
     {
         m_dw.sectionEntities();
@@ -1127,8 +1175,18 @@ private:
             const auto& writers = EntityWriters();
             for (const CadObjectPtr& e : ms->Items()) {
                 auto it = writers.find(e->Kind());
-                if (it != writers.end())
+                if (it == writers.end())
+                    continue;
+                if (e->Property(QStringLiteral("Layer")).ToString() != FrameLayer()) {
                     it->second(m_d, *e);
+                    continue;
+                }
+                // A frame's part: its extent counts towards the sheets' as well.
+                const Extent drawn = m_d.extent;
+                m_d.extent = Extent();
+                it->second(m_d, *e);
+                m_d.sheets.Include(m_d.extent);
+                m_d.extent.Include(drawn);
             }
         }
         m_dw.sectionEnd();
@@ -1160,7 +1218,7 @@ private:
         m_dxf.writeAppid(m_dw, "ACAD");
         m_dw.tableEnd();
         WriteDimStyle(style);
-        m_dxf.writeBlockRecord(m_dw);
+        WriteBlockRecordsHead();
         for (const BlockDef& b : Blocks()) {
             auto h = m_blockHandles.find(QString::fromLatin1(b.name).toUpper());
             if (h != m_blockHandles.end())
@@ -1170,6 +1228,23 @@ private:
             m_dw.WithHandle(g.handle, [&] { m_dxf.writeBlockRecord(m_dw, g.name); });
         m_dw.tableEnd();
         m_dw.sectionEnd();
+    }
+
+    // dxflib writes the block record table's head with the records of model and paper space, and
+    // counts one record whatever follows: the count is set to the records the table holds.
+    void WriteBlockRecordsHead()
+    {
+        std::string head;
+        m_dw.Divert(head);
+        m_dxf.writeBlockRecord(m_dw);
+        m_dw.Divert(m_tables);
+        const std::string one = "\n 70\n1\n";
+        const size_t at = head.find(one);
+        if (at != std::string::npos) {
+            const size_t records = 3 + m_blockHandles.size() + m_d.geometryBlocks.size();
+            head.replace(at, one.size(), "\n 70\n" + std::to_string(records) + "\n");
+        }
+        m_tables += head;
     }
 
     // The view a CAD program opens with: the whole drawing, or an A3 sheet when it is empty.
@@ -1194,14 +1269,10 @@ private:
         m_dw.dxfInt(70, 0);
         m_dw.coord(10, 0, 0);
         m_dw.coord(11, 1, 1);
-        m_dw.dxfReal(12, cx);
-        m_dw.dxfReal(22, cy);
-        m_dw.dxfReal(13, 0);
-        m_dw.dxfReal(23, 0);
-        m_dw.dxfReal(14, 10);
-        m_dw.dxfReal(24, 10);
-        m_dw.dxfReal(15, 10);
-        m_dw.dxfReal(25, 10);
+        Point2D(12, {cx, cy});
+        Point2D(13, {0, 0});
+        Point2D(14, {10, 10});
+        Point2D(15, {10, 10});
         m_dw.coord(16, 0, 0, 1);
         m_dw.coord(17, 0, 0, 0);
         m_dw.dxfReal(40, height);
@@ -1218,7 +1289,7 @@ private:
 
     void WriteLinetypes()
     {
-        const QStringList names = Names("Linetypes");
+        const QStringList names = TableNames("Linetypes");
         m_dw.tableLinetypes(static_cast<int>(names.size()));
         for (const QString& name : names) {
             const std::string upper = m_d.Name(name.toUpper());
@@ -1239,9 +1310,7 @@ private:
 
     void WriteLayers()
     {
-        QStringList names = Names("Layers");
-        if (!names.contains(QStringLiteral("0")))
-            names.prepend(QStringLiteral("0"));
+        const QStringList names = TableNames("Layers", QStringLiteral("0"));
         m_dw.tableLayers(static_cast<int>(names.size()));
         for (const QString& name : names)
             m_dxf.writeLayer(m_dw, DL_LayerData(m_d.Name(name), 0), DL_Attributes("", 7, -1, -3, "CONTINUOUS"));
@@ -1252,32 +1321,41 @@ private:
     // carry their fonts in the groups CAD programs read.
     void WriteTextStyles()
     {
-        const QStringList names = Names("TextStyles");
+        const QStringList names = TableNames("TextStyles");
         m_dw.tableStyle(static_cast<int>(names.size()));
         for (const QString& name : names) {
-            const char* font = "txt";
-            const char* bigFont = "";
-            for (const TextStyleDef& s : TextStyles()) {
-                if (s.name.compare(name, Qt::CaseInsensitive) == 0) {
-                    font = s.font;
-                    bigFont = s.bigFont;
-                }
-            }
-            m_dw.dxfString(0, "STYLE");
-            m_dw.handle();
-            m_dw.dxfString(100, "AcDbSymbolTableRecord");
-            m_dw.dxfString(100, "AcDbTextStyleTableRecord");
-            m_dw.dxfString(2, m_d.Name(name));
-            m_dw.dxfInt(70, 0);
-            m_dw.dxfReal(40, 0);
-            m_dw.dxfReal(41, 1);
-            m_dw.dxfReal(50, 0);
-            m_dw.dxfInt(71, 0);
-            m_dw.dxfReal(42, 2.5);
-            m_dw.dxfString(3, font);
-            m_dw.dxfString(4, bigFont);
+            const bool dimText = m_d.dimTextStyle && name.compare(QLatin1String(kDimTextStyle), Qt::CaseInsensitive) == 0;
+            if (dimText)
+                m_dw.WithHandle(m_d.dimTextStyle, [&] { WriteTextStyle(name); });
+            else
+                WriteTextStyle(name);
         }
         m_dw.tableEnd();
+    }
+
+    void WriteTextStyle(const QString& name)
+    {
+        const char* font = "txt";
+        const char* bigFont = "";
+        for (const TextStyleDef& s : TextStyles()) {
+            if (s.name.compare(name, Qt::CaseInsensitive) == 0) {
+                font = s.font;
+                bigFont = s.bigFont;
+            }
+        }
+        m_dw.dxfString(0, "STYLE");
+        m_dw.handle();
+        m_dw.dxfString(100, "AcDbSymbolTableRecord");
+        m_dw.dxfString(100, "AcDbTextStyleTableRecord");
+        m_dw.dxfString(2, m_d.Name(name));
+        m_dw.dxfInt(70, 0);
+        m_dw.dxfReal(40, 0);
+        m_dw.dxfReal(41, 1);
+        m_dw.dxfReal(50, 0);
+        m_dw.dxfInt(71, 0);
+        m_dw.dxfReal(42, 2.5);
+        m_dw.dxfString(3, font);
+        m_dw.dxfString(4, bigFont);
     }
 
     // dxflib's dimension style record has no place for the arrow blocks and the colours, so the
@@ -1300,6 +1378,8 @@ private:
             if (!replaced)
                 m_dw.dxfReal(code, value);
         }
+        if (m_d.dimTextStyle)
+            m_dw.dxfHex(340, static_cast<int>(m_d.dimTextStyle));
         for (const DimVariable& v : DimVariables()) {
             if (!set(v))
                 continue;
@@ -1455,17 +1535,44 @@ private:
         m_dw.dxfString(1, l.name);
         m_dw.dxfInt(70, 1);
         m_dw.dxfInt(71, l.tab);
-        m_dw.coord(10, 0, 0);
-        m_dw.coord(11, l.limits.x, l.limits.y);
+        // The model's limits and extent are the drawing's; a sheet of paper keeps its own.
+        const bool model = l.tab == 0;
+        const Limits limits = model ? ModelLimits() : Limits{{0, 0}, l.limits};
+        Point2D(10, limits.min);
+        Point2D(11, limits.max);
         m_dw.coord(12, 0, 0, 0);
-        m_dw.coord(14, l.extent, l.extent, l.extent);
-        m_dw.coord(15, -l.extent, -l.extent, -l.extent);
+        const Extent& e = m_d.extent;
+        if (model && e.any) {
+            m_dw.coord(14, e.min[0], e.min[1], e.min[2]);
+            m_dw.coord(15, e.max[0], e.max[1], e.max[2]);
+        } else {
+            m_dw.coord(14, l.extent, l.extent, l.extent);
+            m_dw.coord(15, -l.extent, -l.extent, -l.extent);
+        }
         m_dw.dxfReal(146, 0);
         m_dw.coord(13, 0, 0, 0);
         m_dw.coord(16, 1, 0, 0);
         m_dw.coord(17, 0, 1, 0);
         m_dw.dxfInt(76, 0);
         m_dw.dxfHex(330, static_cast<int>(l.blockRecord));
+    }
+
+    struct Limits {
+        XY min, max;
+    };
+    // A point of the plane: groups gc and gc + 10, no z.
+    void Point2D(int gc, XY p)
+    {
+        m_dw.dxfReal(gc, p.x);
+        m_dw.dxfReal(gc + 10, p.y);
+    }
+    // The sheets' frames; without a frame the drawn extent, and an A3 sheet for an empty drawing.
+    Limits ModelLimits() const
+    {
+        const Extent& e = m_d.sheets.any ? m_d.sheets : m_d.extent;
+        if (!e.any)
+            return {{0, 0}, {420, 297}};
+        return {{e.min[0], e.min[1]}, {e.max[0], e.max[1]}};
     }
 
     void WriteHeader()
@@ -1494,8 +1601,18 @@ private:
         m_dw.coord(10, e.min[0], e.min[1], e.min[2]);
         var("$EXTMAX");
         m_dw.coord(10, e.max[0], e.max[1], e.max[2]);
+        // The model's limits are the sheets, so that plotting the limits prints the drawing.
+        const Limits limits = ModelLimits();
+        var("$LIMMIN");
+        Point2D(10, limits.min);
+        var("$LIMMAX");
+        Point2D(10, limits.max);
         var("$DIMSTYLE");
         m_dw.dxfString(2, kDimStyleName);
+        if (m_d.dimTextStyle) {
+            var("$DIMTXSTY");
+            m_dw.dxfString(7, kDimTextStyle);
+        }
         const CadObjectPtr vars = m_doc.Child(QStringLiteral("Variables"));
         for (const DimVariable& v : DimVariables()) {
             if (!vars || !vars->HasProperty(v.name))

@@ -2,8 +2,9 @@
 // Writes a document of the CAD automation model as a DXF file that CAD programs open: release
 // 2000, texts in code page 936. The file holds the document's layers, the line types, text styles,
 // arrow block and dimension style that a new drawing starts with, the dimension variables the
-// export set, and the objects of the model space. The extent and the opening view are those of the
-// objects, so the file opens on the drawing.
+// export set, and the objects of the model space. The dimension style writes its texts in the
+// program's shape-font style. The extent and the opening view are those of the objects, so the file
+// opens on the drawing; the limits are the sheets' frames, so plotting the limits prints them.
 #include "CadObject.h"
 
 #include <QByteArray>

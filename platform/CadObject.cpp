@@ -320,6 +320,10 @@ CadValue CadObject::Dispatch(const QString& method, const std::vector<CadValue>&
     } else if (m_kind == QLatin1String("Layers") && is("Add")) {
         need(1);
         const QString name = args[0].ToString();
+        // The CAD program names every layer: one without a name is refused, and an entity meant
+        // for it stays on the layer it was created on.
+        if (name.isEmpty())
+            throw CadError(CadError::kInvalidInput, QStringLiteral("a layer needs a name"));
         if (CadObjectPtr existing = FindItem(name))
             return existing;
         CadObjectPtr layer = Create("Layer", m_document);

@@ -58,6 +58,10 @@ private:
             n1Spacing, n2Dia, n3Dia, n3Spacing, n4Dia, n5Dia, n5Spacing, n6Dia;
     };
     void AddRows();
+    // In the detail of 5 and 6, metres right of its origin: the side bar's legs (left and right
+    // alike), and the tie's hook ends.
+    double SideBarReach() const;
+    double TieDetailX() const;
     void AdjustWidthAcross(bool resetSpacing);
     void AdjustWidthAlong(bool resetSpacing);
     // What adjusting a pile-layout value changes, kept to be put back when the widths or spacings

@@ -135,6 +135,10 @@ glBlockPtr RebPileCap::DrawBarDetailN3N4()
     return blk;
 }
 
+// The side bar at 0.9 of the cap's width within the cover, the tie half a metre right of it.
+double RebPileCap::SideBarReach() const { return 0.9 * (m_承台横向宽 / 2 - m_钢筋保护层厚); }
+double RebPileCap::TieDetailX() const { return SideBarReach() + 0.5; }
+
 glBlockPtr RebPileCap::DrawBarDetailN5N6()
 {
     auto blk = std::make_shared<glBlock>();
@@ -142,7 +146,7 @@ glBlockPtr RebPileCap::DrawBarDetailN5N6()
     const double B = m_承台横向宽, L = m_承台纵向宽, T = m_承台厚度, c = m_钢筋保护层厚, a1 = m_N1钢筋离下缘距离;
     const double f1 = m_N1钢筋直径, f2 = m_N2钢筋直径, f3 = m_N3钢筋直径, f4 = m_N4钢筋直径, f5 = m_N5钢筋直径,
                  f6 = m_N6钢筋直径;
-    const double xs = 0.9 * (B / 2 - c), xt = xs + 0.5;
+    const double xs = SideBarReach(), xt = TieDetailX();
     const double h = BarEnds::GetHookLength(f6, true, false);
 
     const double e5 = (L - 2 * c) / 2 + 0.0175 * f5 + 0.1;

@@ -172,3 +172,104 @@ TEST(DxfBackend, EverySaveHasItsOwnFileAndAFailedSaveSaysWhy)
     ModToDWG::ReleaseAcadSession();
     EXPECT_FALSE(ModToDWG::SaveAcadDocument().ok());
 }
+
+TEST(DxfBackend, ADimensionDrawnAnewFromItsStyleWritesItsTextInTheShapeFontStyle)
+{
+    // Dimensions of every kind, with a Chinese text, the diameter sign and the bar-grade sign.
+    OpenDrawing drawing(1);
+    auto dimension = [](const char* method, const std::vector<CadValue>& args, const QString& text) {
+        const CadObjectPtr d = ModToDWG::Create(QString::fromLatin1(method), args);
+        ASSERT_TRUE(d);
+        if (!text.isEmpty())
+            d->Put("TextOverride", text);
+        d->Put("ScaleFactor", 2.0);
+        ModToDWG::Finish(d, -1, -1, QStringLiteral("标注"));
+    };
+    using ModToDWG::Point;
+    dimension("AddDimAligned", {Point(0, 0), Point(100, 0), Point(50, 10)}, QStringLiteral("墩高h"));
+    dimension("AddDimAligned", {Point(0, 0), Point(0, 80), Point(-10, 40)}, QStringLiteral("平均123.9"));
+    dimension("AddDimDiametric", {Point(200, 0), Point(260, 0), 0.0}, QString());
+    dimension("AddDimAligned", {Point(0, 20), Point(60, 20), Point(30, 30)}, QStringLiteral("&25"));
+    dimension("AddDim3PointAngular", {Point(300, 0), Point(360, 0), Point(300, 60), Point(340, 40)}, QString());
+
+    const QJsonObject dxf = SaveAndReadBackDxf();
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    EXPECT_EQ(dxf["fixes"].toArray().size(), 0) << QJsonDocument(dxf["fixes"].toArray()).toJson().toStdString();
+    EXPECT_EQ(dxf["dimstyle"].toObject()["dimtxsty"].toString(), "Quil_Font");
+    EXPECT_EQ(dxf["header"].toObject()["$DIMTXSTY"].toString(), "Quil_Font");
+
+    QStringList shown;
+    for (const QJsonValue& v : dxf["entities"].toArray()) {
+        const QJsonObject e = v.toObject();
+        ASSERT_EQ(e["type"].toString(), "DIMENSION");
+        EXPECT_EQ(e["overrides"].toObject()["dimtxsty"].toString(), "Quil_Font");
+        EXPECT_EQ(e["overrides"].toObject()["dimscale"].toDouble(), 2); // the other overrides stay
+        const QJsonObject rendered = e["rendered"].toObject();
+        ASSERT_FALSE(rendered.contains("error")) << rendered["error"].toString().toStdString();
+        const QJsonArray texts = rendered["texts"].toArray();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0]["style"].toString(), "Quil_Font");
+        shown << texts[0]["text"].toString();
+    }
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0], QStringLiteral("墩高h"));
+    EXPECT_EQ(shown[1], QStringLiteral("平均123.9"));
+    EXPECT_EQ(shown[3], QStringLiteral("&25"));
+}
+
+TEST(DxfBackend, TablesCountTheirRecordsAndTheLimitsAreTheSheets)
+{
+    OpenDrawing drawing;
+    // Two sheets side by side on the frames' layer, something drawn past them, and entities whose
+    // layer has no name.
+    for (double x : {0.0, 420.0}) {
+        const std::vector<double> border = {x, 0, x + 420, 0, x + 420, 297, x, 297};
+        const CadObjectPtr frame = ModToDWG::Create("AddLightWeightPolyline", {border});
+        ASSERT_TRUE(frame);
+        frame->Put("Closed", true);
+        ModToDWG::Finish(frame, -1, -1, QStringLiteral("图框"));
+    }
+    AddLine(-30, 100, 900, 310, -1, 0, QStringLiteral("标注"));
+    AddLine(10, 10, 20, 20, -1, 0, QString());
+    const CadObjectPtr dim = ModToDWG::Create("AddDimAligned", {ModToDWG::Point(0, 0), ModToDWG::Point(10, 0),
+                                                                ModToDWG::Point(5, 5)});
+    ModToDWG::Finish(dim, -1, -1, QString());
+
+    const QJsonObject dxf = SaveAndReadBackDxf();
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_EQ(dxf["errors"].toArray().size(), 0) << QJsonDocument(dxf["errors"].toArray()).toJson().toStdString();
+    QStringList layers;
+    for (const QJsonValue& l : dxf["layers"].toArray())
+        layers << l.toString();
+    layers.removeAll("Defpoints");
+    EXPECT_EQ(layers, QStringList({"0", QStringLiteral("图框"), QStringLiteral("标注")}));
+    const QJsonObject tables = dxf["tables"].toObject();
+    for (const char* table : {"LAYER", "LTYPE", "STYLE", "DIMSTYLE", "BLOCK_RECORD"})
+        EXPECT_EQ(tables[table]["count"].toInt(), tables[table]["records"].toInt()) << table;
+    EXPECT_EQ(tables["LAYER"]["records"].toInt(), 3);
+    QStringList onLayers;
+    for (const QJsonValue& v : dxf["entities"].toArray())
+        onLayers << v["layer"].toString();
+    EXPECT_EQ(onLayers, QStringList({QStringLiteral("图框"), QStringLiteral("图框"), QStringLiteral("标注"), "0", "0"}));
+
+    const QJsonObject header = dxf["header"].toObject();
+    const QJsonObject model = dxf["model_layout"].toObject();
+    EXPECT_EQ(Doubles(header["$LIMMIN"]), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Doubles(header["$LIMMAX"]), (std::vector<double>{840, 297}));
+    EXPECT_EQ(Doubles(model["limmin"]), (std::vector<double>{0, 0}));
+    EXPECT_EQ(Doubles(model["limmax"]), (std::vector<double>{840, 297}));
+    EXPECT_EQ(Doubles(header["$EXTMIN"]), (std::vector<double>{-30, 0, 0}));
+    EXPECT_EQ(Doubles(header["$EXTMAX"]), (std::vector<double>{900, 310, 0}));
+    EXPECT_EQ(Doubles(model["extmax"]), (std::vector<double>{900, 310, 0}));
+}
+
+TEST(DxfBackend, WithoutASheetTheLimitsAreTheDrawnExtent)
+{
+    OpenDrawing drawing;
+    AddLine(-5, 2, 30, 40, -1, 0, "0");
+    const QJsonObject dxf = SaveAndReadBackDxf();
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_EQ(Doubles(dxf["header"].toObject()["$LIMMIN"]), (std::vector<double>{-5, 2}));
+    EXPECT_EQ(Doubles(dxf["header"].toObject()["$LIMMAX"]), (std::vector<double>{30, 40}));
+}

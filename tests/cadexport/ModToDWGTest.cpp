@@ -94,6 +94,18 @@ TEST(ModToDWG, FinishSetsColourLineTypeThenLayerAndAddsAMissingLayerOnce)
     EXPECT_EQ(e.Tail(from).size(), 2);
 }
 
+TEST(ModToDWG, AnEntityWithoutALayerStaysOnLayerZeroAndNoNamelessLayerIsAdded)
+{
+    RecordedExport e;
+    CadObjectPtr line = ModToDWG::Create("AddLine", {ModToDWG::Point(0, 0), ModToDWG::Point(1, 0)});
+    ModToDWG::Finish(line, -1, 0, QString());
+    EXPECT_EQ(line->Property("Layer").ToString(), "0");
+    QStringList layers;
+    for (const CadObjectPtr& l : ModToDWG::AcadDocument()->Child("Layers")->Items())
+        layers << l->Property("Name").ToString();
+    EXPECT_EQ(layers, QStringList{"0"});
+}
+
 TEST(ModToDWG, WithoutAnOpenDrawingNothingIsCreated)
 {
     ModToDWG::ReleaseAcadSession();

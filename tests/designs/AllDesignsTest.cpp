@@ -1,9 +1,12 @@
 // What holds for every design the program offers: the registry, values that survive their own
-// list and the copy, and the default drawing exported to DXF and read back by a CAD library.
+// list and the copy, and the default drawing exported to DXF and read back by a CAD library, as a
+// CAD user meets it: its tables whole, its limits on the sheets, its dimensions drawn anew from
+// their style in the program's fonts.
 #include "DesignSupport.h"
 #include "DrawnTexts.h"
 #include "DxfReadBack.h"
 #include "StrokeFont.h"
+#include "glSheetFrame.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,14 +57,60 @@ TEST_P(EveryDesign, TheDefaultDrawingReadsBackFromDxf)
         layers << l.toString();
     for (const char* layer : {"0", "图框", "标注", "附注"})
         EXPECT_TRUE(layers.contains(QString::fromUtf8(layer))) << layer;
+    EXPECT_FALSE(layers.contains(QString()));
+    // Each table holds as many records as its head counts.
+    const QJsonObject tables = dxf["tables"].toObject();
+    EXPECT_TRUE(tables.contains("LAYER"));
+    for (auto t = tables.begin(); t != tables.end(); ++t)
+        EXPECT_EQ(t->toObject()["count"].toInt(), t->toObject()["records"].toInt()) << t.key().toStdString();
+
+    // Dimensions write their texts in the program's shape-font style, by the style and by their own
+    // overrides.
+    EXPECT_EQ(dxf["dimstyle"].toObject()["dimtxsty"].toString(), "Quil_Font");
+    EXPECT_EQ(dxf["header"].toObject()["$DIMTXSTY"].toString(), "Quil_Font");
+
+    // The limits are the sheets' frames, the extent covers them, for the header and the model alike.
+    double frames[4] = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const auto& el : *drawing->ElementS())
+        if (auto f = std::dynamic_pointer_cast<glSheetFrame>(el.entity)) {
+            const Scope s = f->GetScope();
+            frames[0] = std::min(frames[0], s[0]);
+            frames[1] = std::min(frames[1], s[1]);
+            frames[2] = std::max(frames[2], s[3]);
+            frames[3] = std::max(frames[3], s[4]);
+        }
+    ASSERT_TRUE(std::isfinite(frames[0]));
+    const QJsonObject header = dxf["header"].toObject();
+    const QJsonObject model = dxf["model_layout"].toObject();
+    ExpectNear(Doubles(header["$LIMMIN"]), {frames[0], frames[1]}, 1e-9);
+    ExpectNear(Doubles(header["$LIMMAX"]), {frames[2], frames[3]}, 1e-9);
+    ExpectNear(Doubles(model["limmin"]), {frames[0], frames[1]}, 1e-9);
+    ExpectNear(Doubles(model["limmax"]), {frames[2], frames[3]}, 1e-9);
+    const std::vector<double> extMin = Doubles(header["$EXTMIN"]), extMax = Doubles(header["$EXTMAX"]);
+    ASSERT_EQ(extMin.size(), 3u);
+    ASSERT_EQ(extMax.size(), 3u);
+    EXPECT_LE(extMin[0], frames[0] + 1e-9);
+    EXPECT_LE(extMin[1], frames[1] + 1e-9);
+    EXPECT_GE(extMax[0], frames[2] - 1e-9);
+    EXPECT_GE(extMax[1], frames[3] - 1e-9);
+    EXPECT_EQ(Doubles(model["extmin"]), extMin);
+    EXPECT_EQ(Doubles(model["extmax"]), extMax);
 
     QSet<QString> texts, dimensions;
     for (const QJsonValue& v : dxf["entities"].toArray()) {
         const QJsonObject e = v.toObject();
-        if (e["type"].toString() == "TEXT")
+        if (e["type"].toString() == "TEXT") {
             texts << e["text"].toString();
-        else if (e["type"].toString() == "DIMENSION")
+        } else if (e["type"].toString() == "DIMENSION") {
             dimensions << e["text"].toString();
+            EXPECT_EQ(e["overrides"].toObject()["dimtxsty"].toString(), "Quil_Font");
+            // Drawn anew from its style, the dimension writes its text, Chinese and "Φ" included,
+            // in the shape-font style.
+            const QJsonObject rendered = e["rendered"].toObject();
+            EXPECT_FALSE(rendered.contains("error")) << rendered["error"].toString().toStdString();
+            for (const QJsonValue& t : rendered["texts"].toArray())
+                EXPECT_EQ(t["style"].toString(), "Quil_Font") << t["text"].toString().toStdString();
+        }
     }
     // Every note, title and label comes back as it was written, Chinese included, and every
     // dimension shows its own text, not one scaled by a view's length scale.

@@ -1,9 +1,12 @@
 // Every design draws whole for any value a grid or a template can hold: a thousand random value
 // sets a design, mixing its own values with zeros, negatives, huge numbers, fractions, texts and
-// spacing lists, each drawn three times (some drawings write counts back) within 100 ms.
+// spacing lists, each drawn three times (some drawings write counts back) within 100 ms. The pile
+// cap keeps every view on its sheets, whatever the cap.
 #include "DesignSupport.h"
 #include "NotifierScope.h"
 #include "Numbers.h"
+#include "RebPileCap.h"
+#include "RebPileCapSheets.h"
 
 #include <limits>
 #include <random>
@@ -69,6 +72,9 @@ TEST_P(Sweep, AnyValuesDrawWholeAndInTime)
             fastest = std::min(fastest, ThreadMilliseconds() - start);
             QString why;
             ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << entries.join(" ").toStdString();
+            if (GetParam() == RebPileCap::TypeCode && pass == 0) {
+                ASSERT_EQ(PileCapSheets::Misplaced(*b, false), QString()) << entries.join(" ").toStdString();
+            }
         }
         slowest = std::max(slowest, fastest);
         // What the drawing wrote back reads in again.

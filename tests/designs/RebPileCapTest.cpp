@@ -9,15 +9,19 @@
 #include "ParamModel.h"
 #include "PileCapLayout.h"
 #include "RebPileCap.h"
+#include "RebPileCapSheets.h"
 #include "ScheduleCells.h"
 #include "glCircle.h"
+#include "glCrossSectionName.h"
 #include "glFrameNoName.h"
 #include "glLine.h"
 #include "glPointer.h"
 #include "glTable.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -729,6 +733,107 @@ TEST(RebPileCap, AnEntryWithoutValueStillAdjusts)
     EXPECT_EQ(ValueOf(d, "桩基横向间距"), "300");
 }
 
+// Every pile layout the grid offers (one to six rows across, one to four along), with the cap
+// sizes the rows give it, with one and with three layers of bottom bars: the views stay inside
+// their frames, off the title strip, the schedule and the notes, and no title runs into another. A
+// sheet whose views fit at 1:50 keeps it; one whose views do not shows the scale they are drawn at
+// in every title.
+TEST(RebPileCap, EveryPileLayoutStaysOnItsSheets)
+{
+    struct Case {
+        int across, along; // rows
+        const char* plan;  // the scale of the plan's titles
+        const char* sections;
+    } cases[] = {
+        {1, 1, "1:50", "1:50"}, // one sheet: the narrow detail of 5 and 6 right of the schedule's title
+        {2, 1, "1:50", "1:50"},   {1, 2, "1:50", "1:50"},   {2, 2, "1:50", "1:50"},
+        {3, 1, "1:50", "1:50"},   {3, 3, "1:50", "1:50"},   {4, 3, "1:50", "1:50"},
+        {1, 4, "1:75", "1:50"},   {4, 4, "1:75", "1:50"},   {5, 1, "1:60", "1:60"},
+        {5, 4, "1:75", "1:60"},   {6, 1, "1:75", "1:75"},   {6, 4, "1:75", "1:75"},
+    };
+    std::set<std::pair<int, int>> listed;
+    for (const Case& c : cases)
+        listed.insert({c.across, c.along});
+    for (int across = 1; across <= 6; ++across)
+        for (int along = 1; along <= 4; ++along)
+            for (const char* layers : {"0", "2"}) {
+                RebPileCap d;
+                d.SetValue({QStringLiteral("桩基横向排数=%1").arg(across - 1), QStringLiteral("桩基纵向排数=%1").arg(along - 1)},
+                           true);
+                d.SetValue({QStringLiteral("N1钢筋布置层数=") + layers, QStringLiteral("N3主筋布置层数=") + layers}, true);
+                const glBlockPtr b = d.Draw();
+                const std::string name = std::to_string(across) + " x " + std::to_string(along) + " layers " + layers;
+                EXPECT_EQ(PileCapSheets::Misplaced(*b), QString()) << name;
+
+                // The titles of one sheet show one scale: the plan's, and the sections' (on the plan's
+                // sheet too when there are fewer than three).
+                std::map<QString, QString> scales;
+                for (const glCrossSectionName* t : EntitiesOf<glCrossSectionName>(*b))
+                    scales[t->Text] = t->ScaleText;
+                EXPECT_EQ(scales["半Ⅲ-Ⅲ"], scales["半Ⅳ-Ⅳ"]) << name;
+                for (const char* section : {"半Ⅰ-Ⅰ", "半Ⅱ-Ⅱ", "半Ⅴ-Ⅴ"})
+                    EXPECT_EQ(scales[QString::fromUtf8(section)], scales["半Ⅵ-Ⅵ"]) << name;
+                if (d.Sheets() < 3) {
+                    EXPECT_EQ(scales["半Ⅲ-Ⅲ"], scales["半Ⅵ-Ⅵ"]) << name;
+                }
+                EXPECT_EQ(scales["钢筋明细及材料数量表"], QString()) << name;
+                for (const Case& c : cases)
+                    if (c.across == across && c.along == along) {
+                        EXPECT_EQ(scales["半Ⅲ-Ⅲ"], c.plan) << name;
+                        EXPECT_EQ(scales["半Ⅵ-Ⅵ"], c.sections) << name;
+                    }
+                if (!listed.count({across, along})) {
+                    EXPECT_TRUE(QStringList({"1:50", "1:60", "1:75", "1:100"}).contains(scales["半Ⅲ-Ⅲ"])) << name;
+                }
+            }
+}
+
+// At another scale each view is scaled about its place and its titles keep their distance to it: a
+// quarter of the drawn width from its middle, and above a view that grows, the same gap as at 1:50.
+TEST(RebPileCap, TitlesFollowTheScaleOfTheirViews)
+{
+    RebPileCap d;
+    d.SetValue({"桩基横向排数=5", "桩基纵向排数=3"}, true);
+    ASSERT_EQ(d.Sheets(), 3);
+    const double B = 22.6, L = 14.6, H = 2.5, k = 1000.0 / 75;
+    const auto texts = DrawnTexts(*d.Draw());
+    const std::tuple<const char*, double, double> titles[] = {
+        {"半Ⅲ-Ⅲ", 230 - B * k / 4, 175 + L * k / 2}, {"半Ⅳ-Ⅳ", 230 + B * k / 4, 175 + L * k / 2},
+        {"半Ⅰ-Ⅰ", 650 - B * k / 4, 235 + H * k / 2}, {"半Ⅱ-Ⅱ", 650 + B * k / 4, 235 + H * k / 2},
+        {"半Ⅴ-Ⅴ", 650 - L * k / 4, 115 + H * k / 2}, {"半Ⅵ-Ⅵ", 650 + L * k / 4, 115 + H * k / 2},
+    };
+    for (const auto& [title, x, y] : titles) {
+        const DrawnText* t = FindText(texts, QString::fromUtf8(title));
+        ASSERT_NE(t, nullptr) << title;
+        ExpectNear({t->x, t->y}, {x, y}, 1e-9);
+    }
+    // The plan's width dimension spans the cap at 1:75 about the plan's place.
+    const DrawnText* width = FindText(texts, "2260");
+    ASSERT_NE(width, nullptr);
+    EXPECT_NEAR(width->x2 - width->x, B * k, 1e-9);
+    EXPECT_NEAR((width->x2 + width->x) / 2, 230, 1e-9);
+}
+
+// Where a small scale brings a view's two titles together, they move apart about the view's
+// middle until their texts, the scale texts included, stand 2 mm apart: the plan of one row across
+// and four along, 2.6 m wide at 1:75.
+TEST(RebPileCap, TitlesBroughtTogetherMoveApart)
+{
+    RebPileCap d;
+    d.SetValue({"桩基横向排数=0", "桩基纵向排数=3"}, true);
+    ASSERT_EQ(d.Sheets(), 3);
+    const glBlockPtr b = d.Draw();
+    std::map<QString, const glCrossSectionName*> titles;
+    for (const glCrossSectionName* t : EntitiesOf<glCrossSectionName>(*b))
+        titles[t->Text] = t;
+    const glCrossSectionName *left = titles["半Ⅲ-Ⅲ"], *right = titles["半Ⅳ-Ⅳ"];
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->ScaleText, "1:75");
+    EXPECT_NEAR((left->insPtX + right->insPtX) / 2, 230, 1e-9);
+    EXPECT_GT(right->insPtX - left->insPtX, 2.6 * 1000 / 75 / 2); // further than a quarter of the width each way
+    EXPECT_NEAR(right->TextScope()[0] - left->TextScope()[3], 2, 1e-9);
+}
+
 TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
 {
     // Tie runs that would never end (no spacing) draw no ties and no "6" callout, in both sections.
@@ -790,7 +895,7 @@ TEST(RebPileCap, SweepOfCapsPilesAndBars)
 {
     // Lengths from -2 to 5 times their own and 0, spacings down to 0 and below, pile rows 0..6,
     // options -3..12 and up to 40,000 caps, with and without adjusting: every drawing is whole,
-    // writes no number that is not one, and stays within a frame.
+    // keeps its views on its sheets, writes no number that is not one, and stays within a frame.
     std::mt19937 rng(1006);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
@@ -828,6 +933,7 @@ TEST(RebPileCap, SweepOfCapsPilesAndBars)
         ASSERT_FALSE(info.contains("nan") || info.contains("inf")) << all.toStdString();
         QString why;
         ASSERT_TRUE(WholeExtents(*b, &why)) << why.toStdString() << " with " << all.toStdString();
+        ASSERT_EQ(PileCapSheets::Misplaced(*b, false), QString()) << all.toStdString();
         for (const QString& text : TextsOf(DrawnTexts(*b)))
             ASSERT_FALSE(text.contains("nan") || text.contains("inf")) << text.toStdString() << " with " << all.toStdString();
         const glTablePtr t = TableOf(*b);

@@ -7,6 +7,7 @@ import json
 import sys
 
 import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader
 from ezdxf.tools.text import caret_decode
 
 
@@ -66,8 +67,26 @@ def block_entity(e):
     return out
 
 
+def rendered(e):
+    """The texts of the block a CAD program draws anew from the dimension's style (ezdxf's
+    render), with their text styles; or why it could not be drawn."""
+    try:
+        e.render()
+    except Exception as error:  # a reader that cannot redraw it shows the file's block
+        return {"error": f"{type(error).__name__}: {error}"}
+    block = e.doc.blocks.get(e.dxf.get("geometry", ""))
+    texts = []
+    for x in [] if block is None else block:
+        if x.dxftype() == "MTEXT":
+            texts.append({"text": x.plain_text(), "style": x.dxf.get("style", "Standard")})
+        elif x.dxftype() == "TEXT":
+            texts.append({"text": text(x.dxf.text), "style": x.dxf.get("style", "Standard")})
+    return {"texts": texts}
+
+
 def dimension(e):
-    """A dimension: its kind, measurement (group 42), text, style overrides and its block."""
+    """A dimension: its kind, measurement (group 42), text, style overrides, its block and the
+    block drawn anew from its style."""
     block = e.doc.blocks.get(e.dxf.get("geometry", ""))
     out = {"dimtype": e.dimtype, "measurement": e.dxf.get("actual_measurement"), "text": text(e.dxf.get("text", "")),
            "block": e.dxf.get("geometry", ""), "overrides": dict(e.override().dimstyle_attribs),
@@ -75,7 +94,28 @@ def dimension(e):
     for key in ("defpoint", "defpoint2", "defpoint3", "defpoint4", "text_midpoint"):
         if e.dxf.hasattr(key):
             out[key] = point(e.dxf.get(key))
+    out["rendered"] = rendered(e)
     return out
+
+
+def table_counts(path, encoding):
+    """Each table of the file as written: the count its head gives (group 70) and its records."""
+    with open(path, encoding=encoding, errors="replace") as f:
+        tags = list(ascii_tags_loader(f))
+    tables, current, head = {}, None, False
+    for tag in tags:
+        if tag.code == 0 and tag.value == "TABLE":
+            current, head = None, True
+        elif head and current is None and tag.code == 2:
+            current = tables.setdefault(tag.value, {"count": None, "records": 0})
+        elif head and current is not None and tag.code == 70:
+            current["count"], head = int(tag.value), False
+        elif tag.code == 0 and tag.value == "ENDTAB":
+            current, head = None, False
+        elif current is not None and tag.code == 0:
+            current["records"] += 1
+            head = False
+    return tables
 
 
 DETAILS["DIMENSION"] = dimension
@@ -92,13 +132,14 @@ def main(path):
         "fixes": [f"{e.code}: {e.message}" for e in auditor.fixes],
         "header": {},
         "layers": [name(layer.dxf.name) for layer in doc.layers],
+        "tables": table_counts(path, doc.encoding),
         "linetypes": {lt.dxf.name.upper(): round(sum(abs(x) for x in lt.pattern_tags.compile()), 6) for lt in doc.linetypes},
         "styles": {s.dxf.name: [s.dxf.get("font", ""), s.dxf.get("bigfont", "")] for s in doc.styles},
         "blocks": sorted(b.name for b in doc.blocks),
         "entities": [],
     }
-    for var in ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$EXTMIN", "$EXTMAX", "$DIMSTYLE", "$DIMBLK", "$DIMBLK1",
-                 "$DIMBLK2", "$DIMCLRD", "$DIMCLRE", "$DIMCLRT", "$DIMTXT"):
+    for var in ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$EXTMIN", "$EXTMAX", "$LIMMIN", "$LIMMAX",
+                "$DIMSTYLE", "$DIMTXSTY", "$DIMBLK", "$DIMBLK1", "$DIMBLK2", "$DIMCLRD", "$DIMCLRE", "$DIMCLRT", "$DIMTXT"):
         if var in doc.header:
             value = doc.header[var]
             out["header"][var] = point(value) if isinstance(value, (tuple, list)) or hasattr(value, "x") else value
@@ -106,7 +147,10 @@ def main(path):
     if dimstyle is not None:
         out["dimstyle"] = {k: dimstyle.dxf.get(k) for k in
                            ("name", "dimblk", "dimblk1", "dimblk2", "dimclrd", "dimclre", "dimclrt", "dimtxt",
-                            "dimasz")}
+                            "dimasz", "dimtxsty")}
+    model = doc.modelspace().dxf_layout.dxf
+    out["model_layout"] = {"limmin": point(model.limmin)[:2], "limmax": point(model.limmax)[:2],
+                           "extmin": point(model.extmin), "extmax": point(model.extmax)}
     for e in doc.modelspace():
         item = {"type": e.dxftype(), "layer": name(e.dxf.layer), "linetype": e.dxf.get("linetype", "BYLAYER"),
                 "color": e.dxf.get("color", 256)}
