@@ -128,19 +128,19 @@ void RebPileCap::AddRows()
     auto follow = [this](ValueTable::Row r, std::function<void()> adjust) {
         auto before = std::make_shared<PileLayout>();
         r.store = [this, before, store = r.store](double v) {
-            *before = Layout();
+            *before = PilesNow();
             store(v);
         };
         r.then = [this, before, adjust](const ValueTable::Applied& a) {
             if (!a.adjust)
                 return;
             if (!a.stored)
-                *before = Layout();
+                *before = PilesNow();
             adjust();
-            const PileLayout l = Layout();
+            const PileLayout l = PilesNow();
             for (double metres : {l.B, l.L, l.sx, l.sy})
                 if (!ValueTable::Number(Length(), Numbers::ToText(metres * 100))) {
-                    SetLayout(*before);
+                    SetPiles(*before);
                     return;
                 }
         };
@@ -198,12 +198,12 @@ void RebPileCap::AdjustWidthAlong(bool resetSpacing)
     m_承台纵向宽 = m_桩基纵向排数 * m_桩基纵向间距 + m_桩基直径 + 1;
 }
 
-RebPileCap::PileLayout RebPileCap::Layout() const
+RebPileCap::PileLayout RebPileCap::PilesNow() const
 {
     return {m_承台横向宽, m_承台纵向宽, m_桩基横向间距, m_桩基纵向间距, m_桩基横向排数, m_桩基纵向排数, m_N3主筋布置层数};
 }
 
-void RebPileCap::SetLayout(const PileLayout& l)
+void RebPileCap::SetPiles(const PileLayout& l)
 {
     m_承台横向宽 = l.B;
     m_承台纵向宽 = l.L;

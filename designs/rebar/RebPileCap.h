@@ -70,8 +70,8 @@ private:
         double B, L, sx, sy;
         int32_t nx, ny, n3;
     };
-    PileLayout Layout() const;
-    void SetLayout(const PileLayout& l);
+    PileLayout PilesNow() const;
+    void SetPiles(const PileLayout& l);
 
     double m_承台横向宽 = 6.6;
     double m_承台纵向宽 = 2.6;
