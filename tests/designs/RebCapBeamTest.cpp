@@ -394,6 +394,13 @@ TEST(RebCapBeam, CoverOutlineOfCollinearLinesStaysOnTheCap)
         for (int k : {0, 1, 3, 4})
             EXPECT_NEAR(s[k], paper[k], 1e-9) << k << " with " << c.entries.join(",").toStdString();
     }
+    // A slope 0.01 cm across and 37 m down: its mark rises no higher than the slope, so the sheet
+    // reaches as far as the 37 m cap drawn at 1:50, not the 1.9e6 m the mark's rise used to.
+    RebCapBeam steep;
+    steep.SetValue({"盖梁端部高=-3742.5", "盖梁中部高=-2", "右悬臂长=0.001"});
+    const Scope s = steep.Draw(false)->GetScope(false);
+    for (int k : {0, 1, 3, 4})
+        EXPECT_LT(std::fabs(s[k]), 1e4) << k;
 }
 
 TEST(RebCapBeam, MainBarsLengthsRowsAndDetails)
