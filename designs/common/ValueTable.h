@@ -109,8 +109,9 @@ public:
     static std::optional<double> Number(const Convert& convert, const QString& text);
 
     // Applies the entries in order. An entry without a key, without a value (no "=") unless the
-    // options run its follow-up, or whose key finds no row changes nothing. A value that its row refuses, or takes other than it was
-    // given, is told to the platform's refusal sink with what the row holds afterwards.
+    // options run its follow-up, or whose key finds no row changes nothing. A value that its row
+    // refuses, or takes other than it was given, is told to the platform's refusal sink with what
+    // the row holds afterwards.
     void SetValue(const QStringList& vData, bool adjust) const;
     QStringList GetValue() const;
 
