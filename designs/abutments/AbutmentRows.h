@@ -10,7 +10,8 @@
 namespace AbutmentRows {
 
 // 背墙高: reported as (pavement + beam height + support height) x 100; an entry sets the beam height
-// to the value less the pavement and the support height, whatever the support height is then.
+// to the value less the pavement and the support height, whatever the support height is then. While
+// the beam height is what the entry made it, the entry's own value is reported (it reads back exactly).
 ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const double& supportHeight,
                                ValueTable::Convert convert);
 // 挡块间距: reported as WidthDL x 100 + 10; an entry sets WidthDL to the value less 0.1 m. While

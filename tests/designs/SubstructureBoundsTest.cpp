@@ -102,6 +102,8 @@ TEST(SubstructureBounds, CopiesEqualTheirOriginal)
         {{303}, {"左悬臂长=-999999", "盖梁宽度=999999"}, true, {"左悬臂长=350", "墩顶横向宽=999299"}},
         {kPiledAbutments, {"挡块间距=0.0003"}, false, {"挡块间距=0.0003"}},
         {{406}, {"挡块间距=0.0003"}, false, {"挡块间距=0.0003"}},
+        {kPiledAbutments, {"背墙高=0.001", "支座高=11.999999999999993"}, false, {}},
+        {kPiledAbutments, {"支座高=11.999999999999993", "背墙高=0.001"}, false, {"背墙高=0.001"}},
     });
     ExpectTold(302, "右悬臂长=-999999", "150", false); // its single spacing would be 10 km
     // A copy of a copy too.
