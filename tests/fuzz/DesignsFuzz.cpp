@@ -203,13 +203,14 @@ void CheckDrawing(glBlock& b, double reach, bool nanAllowed, bool infAllowed)
 }
 
 // How far from its origin a sheet may reach: 1e6 mm, a kilometre of paper, while the design's
-// lengths stay within 1e4 (100 m in the grid's centimetres) and it is drawn at 1:100 or smaller.
-// Larger values ask for more, in proportion: a pier 10 km wide at 1:1 is 1e7 mm of paper, as asked
-// for. A skew, a near-parallel crossing or an overflow blows a sheet up far beyond any of these.
+// lengths stay within 1e4 (100 m in the grid's centimetres), it is drawn at 1:100 or smaller and
+// square. Larger values and skews ask for more, in proportion: a pier 10 km wide at 1:1 is 1e7 mm
+// of paper, as asked for. A skew beyond the accepted ones, a near-parallel crossing or an overflow
+// blows a sheet up far beyond any of these.
 double Reach(const QStringList& values)
 {
     static const QStringList kScales = {QStringLiteral("ScaleStr"), QStringLiteral("绘图比例")};
-    double largest = 0, scale = 100;
+    double largest = 0, scale = 100, skew = 1;
     for (const QString& entry : values) {
         const qsizetype eq = entry.indexOf(u'=');
         const QString key = entry.left(eq), value = entry.mid(eq + 1);
@@ -218,15 +219,20 @@ double Reach(const QStringList& values)
                 scale = *v;
             continue;
         }
-        if (key == QStringLiteral("斜交角度"))
+        if (key == QStringLiteral("斜交角度")) {
+            // An elevation stretches along a skewed support by 1 / cos(90 - angle), up to 115
+            // times at the skews a pier or an abutment takes.
+            if (const auto v = Numbers::StrictNumber(value))
+                skew = std::max(1.0, 1 / std::fabs(std::cos((90 - *v) * 3.14159265358979 / 180)));
             continue;
+        }
         double sum = 0; // a spacing list's pieces add up along the member
         for (const QString& piece : value.split(u'+'))
             if (const auto v = Numbers::StrictNumber(piece))
                 sum += std::fabs(*v);
         largest = std::max(largest, sum);
     }
-    return 1e6 * std::max(1.0, largest / 1e4) * std::max(1.0, 100 / scale);
+    return 1e6 * std::max(1.0, largest / 1e4) * std::max(1.0, 100 / scale) * std::min(skew, 1e3);
 }
 
 // The copy made from the value list reports the same list.
