@@ -48,10 +48,9 @@ std::vector<double> glSectionLine::HatchLines()
     };
     Crossing found[8];
     for (int i = 0; i <= n; ++i) {
-        // Line i rises at 45 degrees through (maxX - i c / s45, minY): y = x + b.
+        // Line i rises at 45 degrees through (maxX - i c / s45, minY).
         const double shift = i * c / s45;
         const double px = maxX - shift, py = minY;
-        const double b = shift + (minY - maxX);
         int count = 0;
         for (int k = 0; k < vertices && count <= 8; ++k) {
             const int next = k + 1 < vertices ? k + 1 : 0; // the last edge closes the boundary
@@ -63,10 +62,10 @@ std::vector<double> glSectionLine::HatchLines()
             const double t = ((x1 - px) - (y1 - py)) / den;
             if (!(t >= 0 && t <= 1))
                 continue;
-            if (count < 8) {
-                const double C = x2 * y1 - x1 * y2;
-                found[count] = {(dx * b - C) / den, (dy * b - C) / den};
-            }
+            // The crossing as the way along the edge, not through products of coordinates: those
+            // overflow for a boundary of far-apart points, whose extent is still a number.
+            if (count < 8)
+                found[count] = {x1 + t * dx, y1 + t * dy};
             ++count;
         }
         // An odd count (a line through a vertex counts it on both edges) or more than eight

@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ ButtressAbutment::ButtressAbutment()
         m_table.Add(ValueTable::Length(QString::fromUtf8(key), field, length));
     };
     len("桩间距", m_桩间距);
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::LeadingWhole));
     len("桩基直径", m_桩基直径);
     len("支座高", m_支座高);
     len("挡块高", m_挡块高);
@@ -87,7 +88,7 @@ ButtressAbutment::ButtressAbutment()
     len("耳墙长", m_耳墙长);
     len("支撑中心线位置", m_支撑中心线位置);
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length()));

@@ -2,6 +2,7 @@
 
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
+#include "SkewBounds.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ ColumnAbutment::ColumnAbutment() : TableDesign({ValueTable::Lookup::KeyHash, tru
     const Convert length = Convert::Length();
     const Convert strictLength = Convert::Length(Read::Strict);
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::LeadingWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
@@ -65,7 +66,7 @@ ColumnAbutment::ColumnAbutment() : TableDesign({ValueTable::Lookup::KeyHash, tru
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, false));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
     m_table.SetParamLists(ParamLists());

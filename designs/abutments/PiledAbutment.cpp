@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 PiledAbutment::PiledAbutment(const QString& sheetTitle, double pileSpacing)
     : TableDesign({ValueTable::Lookup::UpperText}), m_桩间距(pileSpacing), m_sheetTitle(sheetTitle)
@@ -11,9 +12,8 @@ PiledAbutment::PiledAbutment(const QString& sheetTitle, double pileSpacing)
 
 void PiledAbutment::AddPileAndKeyRows(const ValueTable::Convert& length)
 {
-    using Convert = ValueTable::Convert;
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, ValueTable::Read::StrictWhole)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, ValueTable::Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
@@ -31,7 +31,7 @@ void PiledAbutment::AddClosingRows(const ValueTable::Convert& length, const QStr
     m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, plain));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle(Read::Strict)));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle(Read::Strict)));
     m_table.Add(AbutmentRows::CapLength(capLengthKey, m_info, Convert::Length(Read::Strict), clearWhenRefused));
     m_table.Add(AbutmentRows::KeySpacing(m_info, Convert::Length(Read::Strict)));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading)));

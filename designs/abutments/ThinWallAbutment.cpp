@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     scale.read = Read::Strict;
 
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
-    m_table.Add(ValueTable::Count(QStringLiteral("桩根数"), m_桩根数, Convert::Count(100, Read::StrictWhole)));
+    m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
     m_table.Add(ValueTable::Length(QStringLiteral("耳墙长"), m_耳墙长, length));
     m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
@@ -97,7 +98,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     m_table.Add(ValueTable::Length(QStringLiteral("支撑梁宽"), m_支撑梁宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例, scale));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, recordLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, recordLength));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading, Unit::TimesHundredth)));

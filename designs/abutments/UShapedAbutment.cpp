@@ -3,6 +3,7 @@
 #include "AbutmentRows.h"
 #include "GeneralSheet.h"
 #include "PileLevels.h"
+#include "SkewBounds.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ UShapedAbutment::UShapedAbutment() : TableDesign({ValueTable::Lookup::KeyHash, f
     m_table.Add(ValueTable::Length(QStringLiteral("基础长度"), m_基础长度, length));
     m_table.Add(ValueTable::Length(QStringLiteral("基础厚度"), m_基础厚度, length));
     m_table.Add(ValueTable::Plain(QStringLiteral("绘图比例"), m_绘图比例));
-    m_table.Add(AbutmentRows::SkewAngle(m_info, Convert::Angle()));
+    m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, false));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
     m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, length));

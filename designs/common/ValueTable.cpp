@@ -175,8 +175,15 @@ void ValueTable::SetValue(const QStringList& vData, bool adjust) const
 {
     for (const QString& entry : vData) {
         const QStringList pieces = entry.split(u'=');
-        if (pieces[0].isEmpty() || pieces.size() < 2)
+        if (pieces[0].isEmpty())
             continue;
+        if (pieces.size() < 2) {
+            // No value: the parameter keeps its own, and nothing was typed to report.
+            const Row* row = m_options.adjustWithoutValue && adjust ? Find(pieces[0]) : nullptr;
+            if (row && row->then)
+                row->then({adjust, false});
+            continue;
+        }
         if (pieces.size() > 2 && m_options.refuseExtraPieces)
             continue;
         if (const Row* row = Find(pieces[0]))

@@ -84,6 +84,9 @@ public:
         bool numericKeys = false;
         // An entry with a second "=" is skipped; otherwise the pieces after it are ignored.
         bool refuseExtraPieces = false;
+        // An entry of a known key without "=" still runs the row's follow-up when adjusting, as a
+        // value the row refused does; otherwise it is skipped whole.
+        bool adjustWithoutValue = false;
     };
 
     ValueTable();
@@ -105,9 +108,10 @@ public:
     // The number a value text gives under `convert`, or nothing when it is refused.
     static std::optional<double> Number(const Convert& convert, const QString& text);
 
-    // Applies the entries in order. An entry without a key, without a value (no "="), or whose key
-    // finds no row changes nothing. A value that its row refuses, or takes other than it was
-    // given, is told to the platform's refusal sink with what the row holds afterwards.
+    // Applies the entries in order. An entry without a key, without a value (no "=") unless the
+    // options run its follow-up, or whose key finds no row changes nothing. A value that its row
+    // refuses, or takes other than it was given, is told to the platform's refusal sink with what
+    // the row holds afterwards.
     void SetValue(const QStringList& vData, bool adjust) const;
     QStringList GetValue() const;
 

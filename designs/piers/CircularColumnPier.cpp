@@ -101,15 +101,15 @@ CircularColumnPier::CircularColumnPier()
     using namespace PierCommon;
     // The pile cap follows the piles whatever the foundation is; a single spacing follows the cap
     // and the column; the tie beams follow what they join.
-    const auto spacing = [this] { SpacingFromCap(); };
+    const auto single = [this] { return m_盖梁宽度 - m_左悬臂长 - m_右悬臂长 - 0.3 - m_桥墩直径; };
 
     m_table.Add(Option(QStringLiteral("设置盖梁"), m_设置盖梁));
     m_table.Add(Length(QStringLiteral("盖梁宽度"), m_盖梁宽度));
     m_table.Add(Length(QStringLiteral("盖梁厚度"), m_盖梁厚度));
     m_table.Add(Length(QStringLiteral("盖梁中部高"), m_盖梁中部高));
     m_table.Add(Length(QStringLiteral("盖梁端部高"), m_盖梁端部高));
-    m_table.Add(Adjusting(Length(QStringLiteral("左悬臂长"), m_左悬臂长), spacing));
-    m_table.Add(Adjusting(Length(QStringLiteral("右悬臂长"), m_右悬臂长), spacing));
+    m_table.Add(SpacingFollows(Length(QStringLiteral("左悬臂长"), m_左悬臂长), m_左悬臂长, m_桥墩间距布置, single));
+    m_table.Add(SpacingFollows(Length(QStringLiteral("右悬臂长"), m_右悬臂长), m_右悬臂长, m_桥墩间距布置, single));
     m_table.Add(Option(QStringLiteral("设置挡块"), m_设置挡块));
     m_table.Add(Length(QStringLiteral("挡块高"), m_挡块高));
     m_table.Add(Length(QStringLiteral("挡块上部宽"), m_挡块上部宽));
@@ -125,10 +125,9 @@ CircularColumnPier::CircularColumnPier()
                                    SpacingList::SumArray(SpacingList::ParseSpacingList(m_桥墩间距布置)));
     };
     m_table.Add(list);
-    m_table.Add(Adjusting(Length(QStringLiteral("桥墩直径"), m_桥墩直径), [this] {
+    m_table.Add(SpacingFollows(Length(QStringLiteral("桥墩直径"), m_桥墩直径), m_桥墩直径, m_桥墩间距布置, single, [this] {
         m_桥墩系梁高 = TieBeamDepth(m_桥墩直径);
         m_桥墩系梁宽 = TieBeamWidth(m_桥墩直径);
-        SpacingFromCap();
     }));
     m_table.Add(Option(QStringLiteral("设置桥墩系梁"), m_设置桥墩系梁));
     m_table.Add(Length(QStringLiteral("桥墩系梁位置"), m_桥墩系梁位置));
@@ -150,13 +149,6 @@ CircularColumnPier::CircularColumnPier()
     m_table.Add(Scale(m_ScaleStr));
     m_table.Add(Skew(*m_info));
     m_table.SetParamLists(ParamLists());
-}
-
-void CircularColumnPier::SpacingFromCap()
-{
-    // Only a list of one spacing (or none) is the cap's to set; a longer one is the engineer's.
-    if (!m_桥墩间距布置.contains(u'+'))
-        m_桥墩间距布置 = Numbers::ToText(Numbers::Round(m_盖梁宽度 - m_左悬臂长 - m_右悬臂长 - 0.3 - m_桥墩直径, 3));
 }
 
 PierCommon::PileGroup CircularColumnPier::Piles()

@@ -51,8 +51,6 @@ private:
     glBlockPtr DrawPileShaft(double x, double yTop, double D, double L, double tL, double tR, int32_t col, bool dims);
 
     bool HasCap() const { return m_设置盖梁 > 0; }
-    // The cantilevers and one column take this much of the cap; a single spacing is what remains.
-    void SpacingFromCap();
 
     std::shared_ptr<SubInfo> m_info = std::make_shared<SubInfo>();
     int32_t m_设置盖梁 = 1;

@@ -5,20 +5,26 @@
 #include "KeyHash.h"
 #include "ModGraphics.h"
 #include "Numbers.h"
+#include "SkewBounds.h"
+#include "SpacingList.h"
 #include "ViewStyle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PierCommon {
 
 using Convert = ValueTable::Convert;
 using Read = ValueTable::Read;
 
-ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false}; }
+ValueTable::Options TableOptions() { return {ValueTable::Lookup::UpperText, false, false, true}; }
 
-ValueTable::Row Length(const QString& key, double& field)
+ValueTable::Row Length(const QString& key, double& field, double most)
 {
-    return ValueTable::Length(key, field, Convert::Length(Read::Strict, ValueTable::Unit::TimesHundredth));
+    Convert c = Convert::Length(Read::Strict, ValueTable::Unit::TimesHundredth);
+    c.maxMagnitude = most;
+    return ValueTable::Length(key, field, c);
 }
 
 ValueTable::Row Option(const QString& key, int32_t& field)
@@ -32,18 +38,12 @@ ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset)
 {
     ValueTable::Row r;
     r.key = key;
-    // The limit comes before the whole number is kept, so 1e12 rows are 10; only a result below
-    // the 32-bit range is left that cannot be kept.
+    // The limits come before the whole number is kept, so 1e12 rows are 10 and -1e12 rows one.
     r.custom = [offset](const QString& text) -> std::optional<double> {
         const auto v = Numbers::StrictNumber(text);
         if (!v)
             return std::nullopt;
-        const double rows = Numbers::Round(*v + offset, 0);
-        if (rows > kMostPileRows)
-            return kMostPileRows;
-        if (!(rows >= -2147483648.0))
-            return std::nullopt;
-        return rows;
+        return std::clamp(Numbers::Round(*v + offset, 0), double(kLeastPileRows), double(kMostPileRows));
     };
     r.store = [&field](double v) { field = static_cast<int32_t>(v); };
     r.report = [&field, offset] { return Numbers::ToText(double(field) - offset); };
@@ -57,7 +57,7 @@ ValueTable::Row Scale(double& field)
     return ValueTable::Plain(QStringLiteral("ScaleStr"), field, c);
 }
 
-ValueTable::Row Skew(SubInfo& info) { return ValueTable::Plain(QStringLiteral("斜交角度"), info.Angle, Convert::Angle()); }
+ValueTable::Row Skew(SubInfo& info) { return ValueTable::Plain(QStringLiteral("斜交角度"), info.Angle, SkewBounds::Angle()); }
 
 ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
 {
@@ -66,6 +66,44 @@ ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute)
             recompute();
     };
     return row;
+}
+
+ValueTable::Row FollowedWhereHeld(ValueTable::Row row, double& field, std::function<bool()> held,
+                                  std::function<void()> follow)
+{
+    auto previous = std::make_shared<double>(field);
+    row.store = [&field, previous](double v) {
+        *previous = field;
+        field = v;
+    };
+    row.then = [&field, previous, held = std::move(held), follow = std::move(follow)](const ValueTable::Applied& a) {
+        if (!a.adjust)
+            return;
+        if (a.stored && !held())
+            field = *previous;
+        follow();
+    };
+    return row;
+}
+
+ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
+                               std::function<void()> first)
+{
+    // No list holds a negative spacing (the columns would overlap) or one beyond its largest
+    // piece: a copy would read it as no spacing at all.
+    auto spacing = [single = std::move(single)]() -> std::optional<double> {
+        const double s = Numbers::Round(single(), 3);
+        if (s == 0 || (s > 0 && s * 100 <= SpacingList::kLargestPieceCm))
+            return s;
+        return std::nullopt;
+    };
+    auto held = [&spacings, spacing] { return spacings.contains(u'+') || spacing().has_value(); };
+    return FollowedWhereHeld(std::move(row), field, held, [&spacings, spacing, first = std::move(first)] {
+        if (first)
+            first();
+        if (const auto s = spacing(); s && !spacings.contains(u'+'))
+            spacings = Numbers::ToText(*s);
+    });
 }
 
 void CheckSpacingAgainstCap(double capWidth, double column, double leftCantilever, double rightCantilever,
@@ -106,7 +144,7 @@ void PileGroup::Adjust() const
 
 ValueTable::Row PileDiameterRow(const PileGroup& piles, std::function<void()> first)
 {
-    return Adjusting(Length(QStringLiteral("桩基直径"), piles.D), [piles, first] {
+    return Adjusting(Length(QStringLiteral("桩基直径"), piles.D, kLargestPileCm), [piles, first] {
         if (first)
             first();
         piles.spacingAcross = 3 * piles.D;
@@ -126,8 +164,8 @@ void AddPileCapRows(ValueTable& table, const PileGroup& piles, int32_t acrossOff
     table.Add(Length(QStringLiteral("承台厚度"), piles.capThickness));
     table.Add(Adjusting(PileRows(QStringLiteral("桩基横向排数"), piles.rowsAcross, acrossOffset), across));
     table.Add(Adjusting(PileRows(QStringLiteral("桩基纵向排数"), piles.rowsAlong, 1), along));
-    table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), piles.spacingAcross), across));
-    table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), piles.spacingAlong), along));
+    table.Add(Adjusting(Length(QStringLiteral("桩基横向间距"), piles.spacingAcross, kLargestPileSpacingCm), across));
+    table.Add(Adjusting(Length(QStringLiteral("桩基纵向间距"), piles.spacingAlong, kLargestPileSpacingCm), along));
 }
 
 double TransitionBulge(double rise, double r)

@@ -17,24 +17,42 @@ namespace PierCommon {
 // ---- Value entries ----
 // A pier finds an entry's row by its key upper-cased ("scalestr" is ScaleStr), reads numbers
 // strictly (a value that is not a number leaves the parameter as it was), and ignores what stands
-// after a second "=".
+// after a second "=". An entry without a value still runs its key's recomputations when adjusting.
 ValueTable::Options TableOptions();
 
 // A length: centimetres x 0.01 (not / 100: the Int rules of the recomputations depend on the last
-// bit); refused beyond 1e6 cm.
-ValueTable::Row Length(const QString& key, double& field);
+// bit); refused beyond `most` cm.
+ValueTable::Row Length(const QString& key, double& field, double most = 1e6);
+// The pile diameter and spacings are refused beyond these, so that the sizes adjusting derives
+// from them (spacings of 3 D, a pile cap of nine spacings and a diameter) stay lengths a copy
+// takes back.
+inline constexpr double kLargestPileCm = 3e4;
+inline constexpr double kLargestPileSpacingCm = 1e5;
 // An option index: made whole, halves to even.
 ValueTable::Row Option(const QString& key, int32_t& field);
 // A pile row count kept as the number of rows while its entry is the number less `offset` (the
-// grid's first option): the entry plus offset, made whole with halves to even, then at most
-// kMostPileRows. A result below the 32-bit range cannot be kept and is refused like a text.
+// grid's first option): the entry plus offset, made whole with halves to even, then held between
+// kLeastPileRows and kMostPileRows (a cap on fewer rows than one has no piles to stand on).
 ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset);
+inline constexpr int32_t kLeastPileRows = 1;
 inline constexpr int32_t kMostPileRows = 10;
 // The drawing scale denominator, key ScaleStr, as read.
 ValueTable::Row Scale(double& field);
-// The skew angle in degrees, key 斜交角度, kept in the bridge record: strictly between 0 and 180.
+// The skew angle in degrees, key 斜交角度, kept in the bridge record: within SkewBounds.
 ValueTable::Row Skew(SubInfo& info);
 
+// `row`, which stores `field`, followed when adjusting by `follow`. A value after which `held` is
+// false (what follows it would be a value no entry takes back, so a copy would differ) is refused:
+// `field` keeps its value, from which `follow` runs, as it runs for any value refused.
+ValueTable::Row FollowedWhereHeld(ValueTable::Row row, double& field, std::function<bool()> held,
+                                  std::function<void()> follow);
+// `row`, which stores `field`, followed when adjusting by `first` and then by a list of one spacing
+// (or none): `single` (the cap less the cantilevers, the column and 0.3) rounded to the millimetre.
+// A longer list is the engineer's own and stays. A value that would leave a spacing no list holds
+// (negative, or beyond the largest piece) is refused; a refused value still runs the follow-ups
+// from the value kept.
+ValueTable::Row SpacingFollows(ValueTable::Row row, double& field, QString& spacings, std::function<double()> single,
+                               std::function<void()> first = {});
 // `row` with `recompute` run after every entry that reaches it while adjusting, whether its value
 // was taken or refused.
 ValueTable::Row Adjusting(ValueTable::Row row, std::function<void()> recompute);

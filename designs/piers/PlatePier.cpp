@@ -4,6 +4,8 @@
 #include "Numbers.h"
 #include "PierCommon.h"
 
+#include <cmath>
+
 namespace {
 
 // The grid's lists: 0 the full one (the only one the main window asks for), 1 the elevation's,
@@ -93,10 +95,15 @@ PlatePier::PlatePier() : TableDesign(PierCommon::TableOptions())
 {
     using namespace PierCommon;
     // The pier top follows the cap and its cantilevers, the bearing rows the cap's width, and the
-    // pile cap the piles.
-    const auto pierTop = [this] {
-        if (HasCap())
-            m_墩顶横向宽 = m_盖梁宽度 - m_左悬臂长 - m_右悬臂长;
+    // pile cap the piles. A top no length entry takes refuses the value that gave it.
+    const auto top = [this] { return m_盖梁宽度 - m_左悬臂长 - m_右悬臂长; };
+    const auto held = [this, top] { return !HasCap() || std::fabs(top() * 100) <= 1e6; };
+    const auto pierTop = [this, top, held] {
+        if (HasCap() && held())
+            m_墩顶横向宽 = top();
+    };
+    const auto capSize = [&](const QString& key, double& field) {
+        return FollowedWhereHeld(Length(key, field), field, held, pierTop);
     };
 
     m_table.Add(Length(QStringLiteral("支座高"), m_支座高));
@@ -106,12 +113,12 @@ PlatePier::PlatePier() : TableDesign(PierCommon::TableOptions())
         if (HasCap())
             m_设置墩顶扩头 = 0;
     }));
-    m_table.Add(Adjusting(Length(QStringLiteral("盖梁宽度"), m_盖梁宽度), pierTop));
+    m_table.Add(capSize(QStringLiteral("盖梁宽度"), m_盖梁宽度));
     m_table.Add(Adjusting(Length(QStringLiteral("盖梁厚度"), m_盖梁厚度), [this] { m_支座纵向间距 = m_盖梁厚度 * 0.5; }));
     m_table.Add(Length(QStringLiteral("盖梁中部高"), m_盖梁中部高));
     m_table.Add(Length(QStringLiteral("盖梁端部高"), m_盖梁端部高));
-    m_table.Add(Adjusting(Length(QStringLiteral("左悬臂长"), m_左悬臂长), pierTop));
-    m_table.Add(Adjusting(Length(QStringLiteral("右悬臂长"), m_右悬臂长), pierTop));
+    m_table.Add(capSize(QStringLiteral("左悬臂长"), m_左悬臂长));
+    m_table.Add(capSize(QStringLiteral("右悬臂长"), m_右悬臂长));
     m_table.Add(Option(QStringLiteral("设置挡块"), m_设置挡块));
     m_table.Add(Length(QStringLiteral("挡块高"), m_挡块高));
     m_table.Add(Length(QStringLiteral("挡块上部宽"), m_挡块上部宽));

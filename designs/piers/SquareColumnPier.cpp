@@ -99,12 +99,8 @@ SquareColumnPier::SquareColumnPier() : TableDesign(PierCommon::TableOptions())
 {
     using namespace PierCommon;
     // A list of one spacing (or none) follows the cantilevers: the columns keep the cap's ends
-    // where the engineer put them. A longer list is the engineer's own and stays.
-    const auto spacingFromCantilevers = [this] {
-        if (!m_桥墩间距布置.contains(u'+'))
-            m_桥墩间距布置 = Numbers::ToText(
-                Numbers::Round(m_盖梁宽度 - m_左悬臂长 - m_右悬臂长 - 0.3 - m_桥墩横向宽, 3));
-    };
+    // where the engineer put them.
+    const auto single = [this] { return m_盖梁宽度 - m_左悬臂长 - m_右悬臂长 - 0.3 - m_桥墩横向宽; };
 
     m_table.Add(Length(QStringLiteral("支座高"), m_支座高));
     m_table.Add(Option(QStringLiteral("支座布置"), m_支座布置));
@@ -114,8 +110,8 @@ SquareColumnPier::SquareColumnPier() : TableDesign(PierCommon::TableOptions())
     m_table.Add(Adjusting(Length(QStringLiteral("盖梁厚度"), m_盖梁厚度), [this] { m_支座纵向间距 = m_盖梁厚度 * 0.5; }));
     m_table.Add(Length(QStringLiteral("盖梁中部高"), m_盖梁中部高));
     m_table.Add(Length(QStringLiteral("盖梁端部高"), m_盖梁端部高));
-    m_table.Add(Adjusting(Length(QStringLiteral("左悬臂长"), m_左悬臂长), spacingFromCantilevers));
-    m_table.Add(Adjusting(Length(QStringLiteral("右悬臂长"), m_右悬臂长), spacingFromCantilevers));
+    m_table.Add(SpacingFollows(Length(QStringLiteral("左悬臂长"), m_左悬臂长), m_左悬臂长, m_桥墩间距布置, single));
+    m_table.Add(SpacingFollows(Length(QStringLiteral("右悬臂长"), m_右悬臂长), m_右悬臂长, m_桥墩间距布置, single));
     m_table.Add(Option(QStringLiteral("设置挡块"), m_设置挡块));
     m_table.Add(Length(QStringLiteral("挡块高"), m_挡块高));
     m_table.Add(Length(QStringLiteral("挡块上部宽"), m_挡块上部宽));

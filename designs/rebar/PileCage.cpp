@@ -62,9 +62,11 @@ glBlockPtr PileCage::DrawPileSection(double R, int32_t n, double c, bool Paired,
                                      int32_t PickCover) const
 {
     auto b = std::make_shared<glBlock>();
-    // No outline, no section; the second dot of a pair would also divide by the radius.
+    // No outline, no section; the second dot of a pair turns by the bar over the radius, which a
+    // radius of a few last bits of a metre turns past any angle: no section either.
     const double count = Paired ? Numbers::Round(n * 0.5, 0) : n;
-    if (!(R > 0) || !(count >= 1) || !RebSheet::DrawnRun(count))
+    const double pairTurn = m_r.mainDiameter * 0.0022 / R;
+    if (!(R > 0) || !(count >= 1) || !RebSheet::DrawnRun(count) || (Paired && !std::isfinite(pairTurn)))
         return b;
     const double a = Geo::TWO_PI / count;
     const double dm = m_r.mainDiameter;
@@ -76,7 +78,7 @@ glBlockPtr PileCage::DrawPileSection(double R, int32_t n, double c, bool Paired,
         const double t = i * a - Geo::HALF_PI;
         b->AddPointer(rb * std::cos(t), rb * std::sin(t), dm * 0.001, kGreen);
         if (Paired) {
-            const double t2 = t + dm * 0.0022 / R;
+            const double t2 = t + pairTurn;
             b->AddPointer(rb * std::cos(t2), rb * std::sin(t2), dm * 0.001, kGreen);
         }
     }

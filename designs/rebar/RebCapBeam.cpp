@@ -303,10 +303,21 @@ glLinePtr NewLine(double x1, double y1, double x2, double y2)
     return l;
 }
 
-// Where the infinite lines through a and b cross; nothing when they are parallel or the crossing
-// lies beyond what a number holds.
+// The sine of the angle from a's direction to b's; NaN when either has no length.
+double SineBetween(const glLine& a, const glLine& b)
+{
+    const double ax = a.ePtX() - a.sPtX(), ay = a.ePtY() - a.sPtY();
+    const double bx = b.ePtX() - b.sPtX(), by = b.ePtY() - b.sPtY();
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    return (ax / la) * (by / lb) - (ay / la) * (bx / lb);
+}
+
+// Where the infinite lines through a and b cross; nothing when they are parallel (or one has no
+// length) or the crossing lies beyond what a number holds.
 std::optional<std::array<double, 2>> Crossing(const glLinePtr& a, const glLinePtr& b)
 {
+    if (!(std::fabs(SineBetween(*a, *b)) > RebCapBeamStyle::kParallel))
+        return std::nullopt;
     const std::vector<double> p = a->GetCrossPt(b);
     if (p.size() < 2 || !std::isfinite(p[0]) || !std::isfinite(p[1]))
         return std::nullopt;

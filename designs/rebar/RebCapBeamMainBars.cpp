@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "ViewStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,11 +76,15 @@ void SlopeMark(glBlock& b, const glLine& slope, double side)
 {
     const double sx = slope.sPtX(), sy = slope.sPtY(), ex = slope.ePtX(), ey = slope.ePtY();
     const double h = (sy - ey) / (ex - sx);
-    if (!std::isfinite(h))
-        return; // a vertical slope has no run to mark
+    // A vertical slope has no run to mark, nor one a few last bits off it.
+    if (!std::isfinite(h) || !(std::fabs(ex - sx) > RebCapBeamStyle::kParallel * std::hypot(ex - sx, sy - ey)))
+        return;
     const Geo::Point3 P =
         Geo::PolarPoint((sx + ex) / 2, (sy + ey) / 2, slope.GetAngle() - side * Geo::HALF_PI, 0.4);
-    const double run = side * 0.5, rise = side * 0.5 * h;
+    // The triangle is the slope's own shape half a metre along, or along the slope's run where that
+    // is shorter: a steep slope's mark rises no higher than the slope itself.
+    const double along = std::min(0.5, std::fabs(ex - sx));
+    const double run = side * along, rise = side * along * h;
     b.AddLine(P[0], P[1], P[0] + run, P[1], kRed);
     b.AddLine(P[0], P[1], P[0], P[1] + rise, kRed);
     b.AddLine(P[0] + run, P[1], P[0], P[1] + rise, kRed);

@@ -13,6 +13,12 @@ constexpr int32_t kGreen = 65280;    // bars
 constexpr int32_t kWhite = 16777215; // concrete, column outlines, weld marks
 constexpr int32_t kRed = 255;        // centre lines, leaders, ticks, slope marks, breaks
 
+// Lines whose directions differ by less than this angle (its sine) are parallel. Collinear lines of
+// the cover outline (a constant depth, a cantilever of 0 or of a few last bits) come out of the
+// offsets a few last bits apart in direction: such lines would cross, and such a slope rise over
+// its run, kilometres away.
+constexpr double kParallel = 1e-9;
+
 // A text at the dimension style's height, not linked to any parameter unless `pick` is given.
 inline void Text(glBlock& b, double x, double y, const QString& text, double angle, int32_t align,
                  int32_t color = -1, const QString& prefix = QString(), int32_t pick = -1)

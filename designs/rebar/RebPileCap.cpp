@@ -75,7 +75,18 @@ Convert Index()
     return c;
 }
 
-// A whole number of 16 bits (the number of caps, the bar layers): beyond that range no value.
+// An option index of a list of `options` entries: whole, halves to even, and one of the list's;
+// any other number names no option and is refused. The pile rows and the tie spacings multiply
+// with it, the bar layers count by it.
+Convert Option(int options)
+{
+    Convert c = Index();
+    c.above = -0.5;
+    c.below = options - 0.5;
+    return c;
+}
+
+// A whole number of 16 bits (the number of caps): beyond that range no value.
 std::optional<double> Short(const QString& text)
 {
     const auto w = Numbers::StrictWhole(text);
@@ -86,7 +97,7 @@ std::optional<double> Short(const QString& text)
 
 } // namespace
 
-RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false})
+RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false, true})
 {
     AddRows();
     m_table.SetParamLists(ParamLists(), {QString()});
@@ -100,7 +111,9 @@ RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false
 void RebPileCap::AddRows()
 {
     auto length = [this](const QString& key, double& field) { m_table.Add(ValueTable::Length(key, field, Length())); };
-    auto index = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Index())); };
+    auto option = [this](const QString& key, int32_t& field, int options) {
+        m_table.Add(ValueTable::Count(key, field, Option(options)));
+    };
     auto shortWhole = [this](const QString& key, int32_t& field) {
         ValueTable::Row r = ValueTable::Count(key, field, {});
         r.custom = Short;
@@ -110,11 +123,26 @@ void RebPileCap::AddRows()
         m_table.Add(RebTables::DiameterRow(key, field, Index()));
     };
     // A pile-layout value the cap's width follows when adjusting, also when the value was refused
-    // (then from the value as it was).
+    // (then from the value as it was). A value whose widths or spacings would be longer than any
+    // length entry takes (a copy would refuse them) is refused, with what followed it.
     auto follow = [this](ValueTable::Row r, std::function<void()> adjust) {
-        r.then = [adjust](const ValueTable::Applied& a) {
-            if (a.adjust)
-                adjust();
+        auto before = std::make_shared<PileLayout>();
+        r.store = [this, before, store = r.store](double v) {
+            *before = PilesNow();
+            store(v);
+        };
+        r.then = [this, before, adjust](const ValueTable::Applied& a) {
+            if (!a.adjust)
+                return;
+            if (!a.stored)
+                *before = PilesNow();
+            adjust();
+            const PileLayout l = PilesNow();
+            for (double metres : {l.B, l.L, l.sx, l.sy})
+                if (!ValueTable::Number(Length(), Numbers::ToText(metres * 100))) {
+                    SetPiles(*before);
+                    return;
+                }
         };
         m_table.Add(std::move(r));
     };
@@ -123,9 +151,9 @@ void RebPileCap::AddRows()
     length(QStringLiteral("承台纵向宽"), m_承台纵向宽);
     length(QStringLiteral("承台厚度"), m_承台厚度);
     length(QStringLiteral("桩基直径"), m_桩基直径);
-    follow(ValueTable::Count(QStringLiteral("桩基横向排数"), m_桩基横向排数, Index()),
+    follow(ValueTable::Count(QStringLiteral("桩基横向排数"), m_桩基横向排数, Option(6)),
            [this] { AdjustWidthAcross(true); });
-    follow(ValueTable::Count(QStringLiteral("桩基纵向排数"), m_桩基纵向排数, Index()), [this] {
+    follow(ValueTable::Count(QStringLiteral("桩基纵向排数"), m_桩基纵向排数, Option(4)), [this] {
         AdjustWidthAlong(true);
         m_N3主筋布置层数 = 0;
     });
@@ -133,25 +161,25 @@ void RebPileCap::AddRows()
            [this] { AdjustWidthAcross(false); });
     follow(ValueTable::Length(QStringLiteral("桩基纵向间距"), m_桩基纵向间距, Length()),
            [this] { AdjustWidthAlong(false); });
-    index(QStringLiteral("承台砼标号"), m_承台砼标号);
+    option(QStringLiteral("承台砼标号"), m_承台砼标号, 5);
     length(QStringLiteral("垫层砼厚度"), m_垫层砼厚度);
-    index(QStringLiteral("垫层砼标号"), m_垫层砼标号);
+    option(QStringLiteral("垫层砼标号"), m_垫层砼标号, 3);
     length(QStringLiteral("钢筋保护层厚"), m_钢筋保护层厚);
     shortWhole(QStringLiteral("承台个数"), m_承台个数);
-    shortWhole(QStringLiteral("N1钢筋布置层数"), m_N1钢筋布置层数);
+    option(QStringLiteral("N1钢筋布置层数"), m_N1钢筋布置层数, 3);
     length(QStringLiteral("N1钢筋离下缘距离"), m_N1钢筋离下缘距离);
     diameter(QStringLiteral("N1钢筋直径"), m_N1钢筋直径);
     length(QStringLiteral("N1钢筋间距"), m_N1钢筋间距);
     diameter(QStringLiteral("N2钢筋直径"), m_N2钢筋直径);
-    shortWhole(QStringLiteral("N3主筋布置层数"), m_N3主筋布置层数);
+    option(QStringLiteral("N3主筋布置层数"), m_N3主筋布置层数, 3);
     diameter(QStringLiteral("N3钢筋直径"), m_N3钢筋直径);
     length(QStringLiteral("N3钢筋间距"), m_N3钢筋间距);
     diameter(QStringLiteral("N4钢筋直径"), m_N4钢筋直径);
     diameter(QStringLiteral("N5钢筋直径"), m_N5钢筋直径);
     length(QStringLiteral("N5钢筋间距"), m_N5钢筋间距);
     diameter(QStringLiteral("N6钢筋直径"), m_N6钢筋直径);
-    index(QStringLiteral("N6钢筋横向间距"), m_N6钢筋横向间距);
-    index(QStringLiteral("N6钢筋纵向间距"), m_N6钢筋纵向间距);
+    option(QStringLiteral("N6钢筋横向间距"), m_N6钢筋横向间距, 3);
+    option(QStringLiteral("N6钢筋纵向间距"), m_N6钢筋纵向间距, 3);
 }
 
 // More than one row spaces the piles 2.5 diameters apart; the cap then reaches half a metre
@@ -168,6 +196,22 @@ void RebPileCap::AdjustWidthAlong(bool resetSpacing)
     if (resetSpacing && m_桩基纵向排数 > 0)
         m_桩基纵向间距 = 2.5 * m_桩基直径;
     m_承台纵向宽 = m_桩基纵向排数 * m_桩基纵向间距 + m_桩基直径 + 1;
+}
+
+RebPileCap::PileLayout RebPileCap::PilesNow() const
+{
+    return {m_承台横向宽, m_承台纵向宽, m_桩基横向间距, m_桩基纵向间距, m_桩基横向排数, m_桩基纵向排数, m_N3主筋布置层数};
+}
+
+void RebPileCap::SetPiles(const PileLayout& l)
+{
+    m_承台横向宽 = l.B;
+    m_承台纵向宽 = l.L;
+    m_桩基横向间距 = l.sx;
+    m_桩基纵向间距 = l.sy;
+    m_桩基横向排数 = l.nx;
+    m_桩基纵向排数 = l.ny;
+    m_N3主筋布置层数 = l.n3;
 }
 
 RebPileCap::Stored RebPileCap::Quantities() const

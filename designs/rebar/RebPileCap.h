@@ -64,6 +64,14 @@ private:
     double TieDetailX() const;
     void AdjustWidthAcross(bool resetSpacing);
     void AdjustWidthAlong(bool resetSpacing);
+    // What adjusting a pile-layout value changes, kept to be put back when the widths or spacings
+    // it gives are lengths no entry takes.
+    struct PileLayout {
+        double B, L, sx, sy;
+        int32_t nx, ny, n3;
+    };
+    PileLayout PilesNow() const;
+    void SetPiles(const PileLayout& l);
 
     double m_承台横向宽 = 6.6;
     double m_承台纵向宽 = 2.6;

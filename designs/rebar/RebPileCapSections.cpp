@@ -225,7 +225,7 @@ glBlockPtr RebPileCap::DrawTransverseSection()
     const std::optional<Ties> rule = k6 >= 0 && k6 <= 2 && s3 > 0
                                          ? TieRule(k6 + 2, bars.n, s3, B - 2 * c)
                                          : std::nullopt;
-    const double step = (k6 + 2) * s3;
+    const double step = (double(k6) + 2) * s3;
     const double x6 = B / 2 - c - (rule ? rule->j : 0) * s3 - 0.012;
     const double p = DrawSectionTies(b, s, rule.has_value(), x6, step, false, m_pick.n6Dia);
     auto u = [&](double h) { return x6 - h * step; };
@@ -304,7 +304,7 @@ glBlockPtr RebPileCap::DrawLongitudinalSection()
     const std::optional<Ties> rule = k6 >= 0 && k6 <= 2 && s1 > 0
                                          ? TieRule(k6 + 3, bars.n, s1, L - 2 * c)
                                          : std::nullopt;
-    const double step = (k6 + 3) * s1;
+    const double step = (double(k6) + 3) * s1;
     const double x6 = L / 2 - c - (rule ? rule->j : 0) * s1;
     const double p = DrawSectionTies(b, s, rule.has_value(), x6, step, true, m_pick.n6Dia);
     // Every fourth bar puts the points between ties on a bar: the callouts step aside.

@@ -7,6 +7,7 @@
 #include "StirrupGroups.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -124,7 +125,15 @@ RebTieBeam::RebTieBeam() : TableDesign({ValueTable::Lookup::KeyHash, true, true}
 
 void RebTieBeam::SetDrawnLength() { m_drawnLength = m_桥墩间距 > 7.5 ? 7.5 : m_桥墩间距; }
 
-double RebTieBeam::Spaces(double W, double s) { return s > 0 ? Numbers::Int(W / s) : 0; }
+double RebTieBeam::Spaces(double W, double s)
+{
+    if (!(s > 0))
+        return 0;
+    // A spacing of a few last bits of a metre makes more spaces than a number holds: as many as
+    // one does, so that the spaces times the spacing stay within the width.
+    const double n = Numbers::Int(W / s);
+    return std::isfinite(n) ? n : std::copysign(std::numeric_limits<double>::max(), n);
+}
 
 double RebTieBeam::N1Spaces() const { return Spaces(m_系梁宽度 - 2 * m_钢筋保护层厚 - 0.03, m_N1钢筋间距); }
 

@@ -137,6 +137,38 @@ TEST_F(glSectionLineTest, NoHatchWithoutAPositiveSpacingAndABoundedOneOtherwise)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
+// Mended: points far apart (an area moved, zoomed or mirrored by large factors) still give a hatch
+// of finite points inside the boundary's extent, or none when the extent itself is no number.
+TEST_F(glSectionLineTest, FarApartPointsGiveAFiniteHatch)
+{
+    const double far = 1e200, farther = 1e307;
+    struct Case {
+        const char* what;
+        std::vector<double> pts;
+        double spacing;
+    } cases[] = {
+        {"a square of 1e200", {0, 0, 0, 0, far, 0, far, far, 0, far, 0, 0}, far / 7},
+        {"a triangle off the origin", {-far, -far, 0, far, -far, 0, far, far, 0}, 1},
+        {"a square zoomed by 1e307", {0, 0, 0, 0, farther, 0, farther, farther, 0, farther, 0, 0}, farther / 3},
+        {"a thin sliver", {-far, 1, 0, far, 2, 0, far, 3, 0}, 1e190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto area = Area(c.pts, c.spacing);
+        const Scope e = area->GetScope();
+        const std::vector<double> hatch = area->HatchLines();
+        EXPECT_FALSE(hatch.empty());
+        for (size_t i = 0; i + 1 < hatch.size(); i += 2) {
+            ASSERT_TRUE(std::isfinite(hatch[i]) && std::isfinite(hatch[i + 1])) << i;
+            EXPECT_TRUE(hatch[i] >= e[0] * (1 + 1e-12) - 1e-9 && hatch[i] <= e[3] * (1 + 1e-12) + 1e-9) << i;
+        }
+    }
+    // Zoomed past what a number holds, the area's extent is no number: no hatch.
+    auto zoomed = Area(kSquare, 2);
+    zoomed->ChangeZoom(0, 0, 1e308, 1e308);
+    EXPECT_TRUE(zoomed->HatchLines().empty());
+}
+
 // The hatch always runs at 45 degrees in drawing coordinates; scaling the area scales the spacing
 // with it, so the number of lines stays, while a zoom keeps the spacing.
 TEST_F(glSectionLineTest, TransformsKeepTheHatchAt45Degrees)

@@ -98,8 +98,8 @@ TEST(DxfTexts, EveryTextComesBackAsWrittenAndTheFileStaysWhole)
     QFile::remove(saved->path);
 }
 
-// A font that cannot be written is reported, and the drawing is saved all the same. The Part's
-// export skipped such a failure silently.
+// A font that cannot be written is reported, and the drawing is saved all the same. Mended: the
+// export used to pass over such a failure silently.
 TEST(DxfTexts, AFontThatCannotBeWrittenIsReportedAndTheDrawingStillSaved)
 {
     QTemporaryDir tmp;

@@ -118,16 +118,17 @@ TEST(ButtressAbutment, DrawingsKeepTheCountsTheyDrew)
     struct Case {
         QStringList entries;
         QString after;
+        bool held; // already on the way in
     } cases[] = {
-        {{"扶壁板数目=1"}, QStringLiteral("扶壁板数目=2")},
-        {{"扶壁板数目=25"}, QStringLiteral("扶壁板数目=20")},
-        {{"桩根数=0"}, QStringLiteral("桩根数=1")},
-        {{"桩根数=-4"}, QStringLiteral("桩根数=1")},
+        {{"扶壁板数目=1"}, QStringLiteral("扶壁板数目=2"), false},
+        {{"扶壁板数目=25"}, QStringLiteral("扶壁板数目=20"), false},
+        {{"桩根数=0"}, QStringLiteral("桩根数=1"), true},
+        {{"桩根数=-4"}, QStringLiteral("桩根数=1"), true},
     };
     for (const Case& c : cases) {
         ButtressAbutment d;
         d.SetValue(c.entries);
-        EXPECT_FALSE(Reports(d, c.after));
+        EXPECT_EQ(Reports(d, c.after), c.held) << c.after.toStdString();
         d.DrawStructure();
         EXPECT_TRUE(Reports(d, c.after)) << c.after.toStdString();
     }

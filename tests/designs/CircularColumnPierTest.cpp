@@ -103,7 +103,7 @@ TEST(CircularColumnPier, GridListsAndTheirPickKeys)
     EXPECT_EQ(full[15], QStringLiteral("桥墩间距布置$=桥墩间距布置==独墩:输入0； 双墩:输入间距； 多墩:输入200+300"));
     EXPECT_EQ(d.GetParam(2)[15], QStringLiteral("是否设置桩基系梁{否;26#0;27#0|是;26#1;27#1}=设置桩基系梁"));
 
-    // The pick keys the Part gives; 0 stands for the hash of the row's own key.
+    // The pick key each grid row carries; 0 stands for the hash of the row's own key.
     const std::vector<int32_t> picks = {
         46392250,   0,          464711366,  0,          12523208,   12378097,  184120662,  1343745009,
         2043270211, 9928038,    0,          1191433422, 0,          38492565,  803537232,  1200011838,
@@ -180,8 +180,8 @@ TEST(CircularColumnPier, EntriesAndWhatTheyStore)
         {{}, {"桩基横向排数=1.5"}, true, {"桩基横向排数=1", "承台横向宽=620"}},
         {{}, {"桩基横向排数=12"}, false, {"桩基横向排数=9"}},
         {{}, {"桩基横向排数=1e12"}, false, {"桩基横向排数=9"}},
-        {{}, {"桩基纵向排数=-5"}, false, {"桩基纵向排数=-5"}},
-        {{}, {"桩基横向排数=-2147483649"}, false, {"桩基横向排数=-2147483649"}}, // the lowest count kept
+        {{}, {"桩基纵向排数=-5"}, false, {"桩基纵向排数=0"}}, // held at one row
+        {{}, {"桩基横向排数=-2147483649"}, false, {"桩基横向排数=0"}},
         {{}, {"桩基横向排数=-2147483650"}, false, {"桩基横向排数=0"}},
         {{"桩基横向间距=400"}, {"桩基横向排数=abc"}, true, {"桩基横向排数=0", "承台横向宽=230"}},
         {{"桩基横向排数=1"}, {"桩基横向间距=400"}, true, {"承台横向宽=630"}},

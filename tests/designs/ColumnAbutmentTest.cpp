@@ -62,7 +62,7 @@ TEST(ColumnAbutment, EntriesAndWhatTheyStore)
         {{"台帽高=150."}, "台帽高", "150"},            // the grid's trailing point
         {{"台帽高=abc"}, "台帽高", "0"},               // lenient: a text reads 0
         {{"桩间距=-300"}, "桩间距", "-300"},           // no clamps on lengths
-        {{"桩根数=0"}, "桩根数", "0"},
+        {{"桩根数=0"}, "桩根数", "1"},               // held at one, the least the views draw
         // The faults that left a list half applied, overflowed or drew for minutes: the entry is
         // skipped and the rest of the list still applies.
         {{"台帽长=abc", "台帽高=130"}, "台帽高", "130"},
@@ -177,12 +177,13 @@ TEST(ColumnAbutment, ElevationVariants)
         EXPECT_EQ(PicksOf(texts, "600"), (std::vector<int32_t>{-1, -1}));
         EXPECT_TRUE(PicksOf(texts, "500").empty());
     }
-    {   // No pile in the elevation; the plan drawn after it stores one.
-        ColumnAbutment d;
+    {   // No pile: held at one on the way in, so the elevation draws that one as for a count of 1.
+        ColumnAbutment d, one;
         d.SetValue({"桩根数=0"});
-        EXPECT_TRUE(TextsOf(DrawnTexts(*d.DrawHDM(std::nullopt, false, true, 0)), "glElevationMark2").isEmpty());
-        d.DrawPLAN(true, true, 0xFFFF00);
+        one.SetValue({"桩根数=1"});
         EXPECT_TRUE(d.GetValue().contains(QStringLiteral("桩根数=1")));
+        EXPECT_EQ(TextsOf(DrawnTexts(*d.DrawHDM(std::nullopt, false, true, 0))),
+                  TextsOf(DrawnTexts(*one.DrawHDM(std::nullopt, false, true, 0))));
     }
     {   // A right-hand abutment is mirrored, all but the road centre line and its caption.
         ColumnAbutment d;

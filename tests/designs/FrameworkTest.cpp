@@ -123,6 +123,24 @@ TEST(ValueTable, ConversionsGuardsAndFollowUps)
     }
 }
 
+// An entry of a known key without "=" leaves the value; where the design asks for it, its
+// follow-up still runs when adjusting, as for a value that was refused. Nothing is reported.
+TEST(ValueTable, AnEntryWithoutValueRunsItsFollowUpWhereAsked)
+{
+    for (const auto& [asked, adjust, followUps] : {std::tuple{true, true, 1}, std::tuple{true, false, 0},
+                                                   std::tuple{false, true, 0}}) {
+        Fields f;
+        ValueTable::Options options;
+        options.adjustWithoutValue = asked;
+        RefusalLog refusals;
+        MakeTable(f, options).SetValue({QStringLiteral("长度"), QStringLiteral("XYZ")}, adjust);
+        EXPECT_EQ(f.length, 1);
+        EXPECT_EQ(f.followUps, followUps) << asked << adjust;
+        EXPECT_EQ(f.refusedFollowUps, followUps) << asked << adjust;
+        EXPECT_TRUE(refusals.all.empty());
+    }
+}
+
 // A value not taken as given is told with what the row holds afterwards and why; a value taken as
 // typed (in other units, or as a text) is not.
 TEST(ValueTable, TellsWhatItRefusedOrChanged)

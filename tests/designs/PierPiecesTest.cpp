@@ -101,9 +101,10 @@ TEST(SpacingList, RowKeepsTheListWhenAnEntryIsRefused)
     t.SetValue({"桥墩间距布置=" + QStringList(101, "200").join('+')}, true);
     EXPECT_EQ(list, "2+3");
     EXPECT_EQ(refused, 1);
-    t.SetValue({"桥墩间距布置"}, true); // no value at all: the list stays, nothing follows
+    t.SetValue({"桥墩间距布置"}, true); // no value at all: the list stays, followed as a refused one
     EXPECT_EQ(list, "2+3");
-    EXPECT_EQ(followUps, 2);
+    EXPECT_EQ(followUps, 3);
+    EXPECT_EQ(refused, 2);
     EXPECT_EQ(t.GetValue(), QStringList{"桥墩间距布置=200+300"});
 }
 
@@ -373,7 +374,7 @@ TEST(PierCommon, RowsReadEntriesAsThePiersDo)
         {"长度=", "长度=100"},           {"长度=2e6", "长度=100"},        {"长度=-1e6", "长度=-1000000"},
         {"形式=1.5", "形式=2"},          {"形式=2.5", "形式=2"},          {"形式=1e12", "形式=1"},
         {"横向排数=1", "横向排数=1"},    {"横向排数=9", "横向排数=8"},    {"横向排数=1e12", "横向排数=8"},
-        {"横向排数=-1e12", "横向排数=0"}, {"横向排数=-5", "横向排数=-5"}, {"横向排数=x", "横向排数=0"},
+        {"横向排数=-1e12", "横向排数=-1"}, {"横向排数=-5", "横向排数=-1"}, {"横向排数=x", "横向排数=0"},
         {"纵向排数=2.5", "纵向排数=3"},  {"纵向排数=0", "纵向排数=0"},    {"scalestr=200", "ScaleStr=200"},
         {"SCALESTR=x", "ScaleStr=100"},  {"斜交角度=75", "斜交角度=75"},  {"斜交角度=0", "斜交角度=90"},
         {"斜交角度=180", "斜交角度=90"}, {"斜交角度=nan", "斜交角度=90"},

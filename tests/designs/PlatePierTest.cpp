@@ -60,7 +60,7 @@ TEST(PlatePier, GridListsAndTheirPickKeys)
     EXPECT_EQ(d.GetParam(2)[14],
               QStringLiteral("墩身倒角形式{无倒角;20-22#0|直线倒角;20-21#1;22#0|圆弧倒角;20-21#0;22#1}=墩身倒角形式"));
 
-    // The pick keys the Part gives; 0 stands for the hash of the row's own key.
+    // The pick key each grid row carries; 0 stands for the hash of the row's own key.
     const std::vector<int32_t> picks = {
         46392250,  0,         464711366, 0,          12523208,  12378097,  184120662,  1343745009,
         2043270211, 9928038,  0,         1191433422, 0,         38492565,  1506453638, 1726025305,
@@ -111,7 +111,7 @@ TEST(PlatePier, EntriesAndWhatTheyStore)
         {{}, {"桩基横向排数=9"}, true, {"桩基横向排数=8", "承台横向宽=3760"}},
         {{}, {"桩基纵向排数=0"}, true, {"桩基纵向排数=0", "承台纵向宽=250"}},
         {{}, {"桩基纵向排数=2.5"}, true, {"桩基纵向排数=3", "承台纵向宽=1420"}},
-        {{}, {"桩基横向排数=-5"}, false, {"桩基横向排数=-5"}},
+        {{}, {"桩基横向排数=-5"}, false, {"桩基横向排数=-1"}}, // held at one row
         // The pile diameter moves the spacings and the pile cap; without adjusting only itself.
         {{},
          {"桩基直径=160"},
@@ -146,8 +146,8 @@ TEST(PlatePier, EntriesAndWhatTheyStore)
         // A value that is not a number keeps the parameter, yet what depends on the key follows.
         {{"支座纵向间距=50"}, {"盖梁厚度=abc"}, true, {"盖梁厚度=190", "支座纵向间距=95"}},
         {{"桩基横向间距=400"}, {"桩基横向排数=abc"}, true, {"桩基横向排数=0", "承台横向宽=650"}},
-        // The guards: a skew outside (0, 180) and a length beyond 1e6 cm are refused; a count is
-        // limited before it is kept, and one below the 32-bit range is refused like a text.
+        // The guards: a skew outside [0.5, 179.5] and a length beyond 1e6 cm are refused; a count
+        // is held between one row and ten before it is kept.
         {{}, {"斜交角度=0"}, false, {"斜交角度=90"}},
         {{}, {"斜交角度=180"}, false, {"斜交角度=90"}},
         {{}, {"斜交角度=1e6"}, false, {"斜交角度=90"}},
@@ -158,8 +158,8 @@ TEST(PlatePier, EntriesAndWhatTheyStore)
         {{}, {"支座高=-1e6"}, false, {"支座高=-1000000"}},
         {{}, {"桩基横向排数=1e12"}, false, {"桩基横向排数=8"}},
         {{}, {"桩基纵向排数=1e12"}, false, {"桩基纵向排数=9"}},
-        {{"桩基横向间距=400"}, {"桩基横向排数=-1e12"}, true, {"桩基横向排数=0", "承台横向宽=650"}},
-        {{}, {"桩基横向排数=-2147483650"}, false, {"桩基横向排数=-2147483650"}}, // the lowest count kept
+        {{"桩基横向间距=400"}, {"桩基横向排数=-1e12"}, true, {"桩基横向排数=-1", "承台横向宽=250"}},
+        {{}, {"桩基横向排数=-2147483650"}, false, {"桩基横向排数=-1"}},
     };
     for (const Case& c : cases) {
         PlatePier d;
@@ -418,11 +418,11 @@ TEST(PlatePier, PlanVariants)
         EXPECT_TRUE(EntitiesOf<glLine>(*b).empty());
         EXPECT_EQ(EntitiesOf<glPLine>(*b)[0]->LType, 0);
     }
-    {   // Outlines only; a count below 1 draws no pile.
+    {   // Outlines only; a count below 1 is held at one row: one pile.
         auto d = With({"桩基横向排数=-5"});
         const glBlockPtr b = d->DrawPLAN(false, true, 0xFFFF00);
         EXPECT_TRUE(DimTexts(b).isEmpty());
-        EXPECT_TRUE(EntitiesOf<glCircle>(*b).empty());
+        EXPECT_EQ(EntitiesOf<glCircle>(*b).size(), 1u);
     }
     {   // Three by three piles.
         auto d = With({"桩基横向排数=1", "桩基纵向排数=2"}, true);

@@ -354,6 +354,55 @@ TEST(RebCapBeam, SkewPiersPositionsAndCoverOutline)
     ExpectNear({s.leftSlope->ePtX(), s.leftSlope->ePtY()}, {-7.425, -1.45}, 1e-12);
 }
 
+// Slopes that lie on the soffit or on an end line, give or take the last bits of a typed value or
+// of a value read back: the outline stays on the cap, and the sheets on their paper.
+TEST(RebCapBeam, CoverOutlineOfCollinearLinesStaysOnTheCap)
+{
+    const glBlockPtr plain = RebCapBeam().Draw(false);
+    const Scope paper = plain->GetScope(false);
+    struct Case {
+        QStringList entries;
+        bool copied; // drawn from the copy its value list makes
+    };
+    const Case cases[] = {
+        {{"盖梁中部高=80", "右悬臂长=217.5"}, false}, // constant depth, the default cantilever typed
+        {{"盖梁中部高=80", "左悬臂长=217.5"}, false},
+        {{"右悬臂长=0", "盖梁端部高=276"}, false}, // the right slope on the end line, deeper than the middle
+        {{"左悬臂长=0", "盖梁端部高=276"}, false},
+        {{"右悬臂长=4.9e-324"}, true},
+        {{"右悬臂长=4.9e-320"}, false}, // a slope a few last bits off the vertical: no slope mark
+        {{"左悬臂长=4.9e-324", "盖梁中部高=80"}, true},
+    };
+    for (const Case& c : cases) {
+        RebCapBeam typed;
+        typed.SetValue(c.entries);
+        RebCapBeam copy;
+        copy.SetValue(typed.GetValue());
+        RebCapBeam& d = c.copied ? copy : typed;
+        const RebCapBeam::CoverLines o = d.CoverOutline();
+        // Within the cap and its cover: a slope under an end deeper than the middle is offset out
+        // of the concrete.
+        const double cover = 0.05, end = ValueOf(d, "盖梁宽度").toDouble() / 200 + cover;
+        const double deepest =
+            std::max(ValueOf(d, "盖梁中部高").toDouble(), ValueOf(d, "盖梁端部高").toDouble()) / 100 + cover;
+        for (const glLinePtr& l : {o.leftEnd, o.leftSlope, o.middle, o.rightSlope, o.rightEnd})
+            for (const auto& [x, y] : {std::pair{l->sPtX(), l->sPtY()}, std::pair{l->ePtX(), l->ePtY()}}) {
+                EXPECT_LE(std::fabs(x), end + 1e-9) << c.entries.join(",").toStdString();
+                EXPECT_TRUE(y <= cover && y >= -deepest - 1e-9) << y << " with " << c.entries.join(",").toStdString();
+            }
+        const Scope s = d.Draw(false)->GetScope(false);
+        for (int k : {0, 1, 3, 4})
+            EXPECT_NEAR(s[k], paper[k], 1e-9) << k << " with " << c.entries.join(",").toStdString();
+    }
+    // A slope 0.01 cm across and 37 m down: its mark rises no higher than the slope, so the sheet
+    // reaches as far as the 37 m cap drawn at 1:50, not the 1.9e6 m the mark's rise used to.
+    RebCapBeam steep;
+    steep.SetValue({"盖梁端部高=-3742.5", "盖梁中部高=-2", "右悬臂长=0.001"});
+    const Scope s = steep.Draw(false)->GetScope(false);
+    for (int k : {0, 1, 3, 4})
+        EXPECT_LT(std::fabs(s[k]), 1e4) << k;
+}
+
 TEST(RebCapBeam, MainBarsLengthsRowsAndDetails)
 {
     RebCapBeam d;

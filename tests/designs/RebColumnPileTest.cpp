@@ -816,3 +816,15 @@ TEST(RebColumnPile, AnyCageDrawsWholeWithNumericCells)
     }
     EXPECT_LT(slowest, 100 * kSlowdown);
 }
+
+// Mended: a pile of a few last bits of a metre turned the second bar of each pair past any angle
+// and drew its dot nowhere; such a pile draws no section.
+TEST(RebColumnPile, SubnormalPileDrawsWhole)
+{
+    for (const char* entry : {"桩基直径=5.56839281651513E-309", "墩柱直径=2.61009461091607E-309"}) {
+        RebColumnPile d;
+        d.SetValue({QString::fromUtf8(entry)});
+        QString why;
+        EXPECT_TRUE(WholeExtents(*d.Draw(), &why)) << why.toStdString() << " with " << entry;
+    }
+}

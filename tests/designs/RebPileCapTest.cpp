@@ -385,8 +385,8 @@ TEST(RebPileCap, ScheduleVariants)
         {{"N1钢筋布置层数=2", "N3主筋布置层数=1"}, {"1", "1a", "2", "3", "3a", "4", "5", "6"},
          {"25", "50", "25", "44", "44", "44", "28", "70"}, 6},
         {{"垫层砼厚度=0"}, {"1", "1a", "2", "3", "4", "5", "6"}, {"25", "25", "25", "44", "44", "28", "70"}, 5},
-        // Layers beyond the grid's three still get their row, without a count.
-        {{"N1钢筋布置层数=5"}, {"1", "1a", "2", "3", "4", "5", "6"}, {"25", "0", "25", "44", "44", "28", "70"}, 6},
+        // Layers beyond the grid's three name no option: the two layers stay.
+        {{"N1钢筋布置层数=5"}, {"1", "1a", "2", "3", "4", "5", "6"}, {"25", "25", "25", "44", "44", "28", "70"}, 6},
     };
     for (const Case& c : cases) {
         RebPileCap d;
@@ -677,6 +677,62 @@ TEST(RebPileCap, LayoutsBySize)
     }
 }
 
+// Mended: an option index outside its list (pile rows beyond the grid's, a tie spacing of 2^31 - 1,
+// a negative row count) is refused as a template or the grid gives it, so the widths that follow
+// when adjusting and the tie runs that multiply by it stay those of an option of the list.
+TEST(RebPileCap, OptionIndicesStayWithinTheirLists)
+{
+    struct Case {
+        QStringList entries;
+        bool adjust;
+        const char* key;
+        const char* kept;
+    } cases[] = {
+        {{"N6钢筋纵向间距=2147483647"}, false, "N6钢筋纵向间距", "1"},
+        {{"N6钢筋横向间距=2147483647"}, false, "N6钢筋横向间距", "1"},
+        {{"N6钢筋横向间距=-2147483648"}, false, "N6钢筋横向间距", "1"},
+        {{"桩基横向排数=-2147483648"}, false, "桩基横向排数", "1"},
+        {{"桩基横向排数=-2147483648"}, true, "承台横向宽", "660"},
+        {{"桩基横向排数=6", "桩基纵向排数=4"}, false, "桩基横向排数", "1"}, // a 7 x 5 layout of a template
+        {{"桩基横向排数=6", "桩基纵向排数=4"}, false, "桩基纵向排数", "0"},
+        {{"桩基横向排数=5", "桩基纵向排数=3"}, false, "桩基纵向排数", "3"}, // the grid's largest: taken
+        {{"桩基纵向排数=254"}, true, "承台纵向宽", "260"},
+        {{"桩基纵向排数=-5"}, true, "承台纵向宽", "260"},
+        {{"承台砼标号=5"}, false, "承台砼标号", "1"},
+        {{"承台砼标号=4"}, false, "承台砼标号", "4"},
+        {{"垫层砼标号=3"}, false, "垫层砼标号", "0"},
+        {{"N3主筋布置层数=-1"}, false, "N3主筋布置层数", "0"},
+        {{"N1钢筋布置层数=3"}, false, "N1钢筋布置层数", "1"},
+        // Adjusted widths no length entry takes back: the value that gave them is refused.
+        {{"桩基直径=99999", "桩基纵向排数=1"}, true, "桩基纵向排数", "0"},
+        {{"桩基横向排数=5", "桩基横向间距=99999"}, true, "桩基横向间距", "400"},
+        {{"桩基横向排数=5", "桩基横向间距=99999"}, true, "承台横向宽", "2260"},
+    };
+    for (const Case& c : cases) {
+        RebPileCap d;
+        d.SetValue(c.entries, c.adjust);
+        EXPECT_EQ(ValueOf(d, c.key), c.kept) << c.entries.join(",").toStdString();
+        QString why;
+        EXPECT_TRUE(WholeExtents(*d.Draw(), &why)) << why.toStdString() << " with " << c.entries.join(",").toStdString();
+        RebPileCap copy;
+        copy.SetValue(d.GetValue());
+        EXPECT_EQ(copy.GetValue(), d.GetValue()) << c.entries.join(",").toStdString();
+    }
+}
+
+// An entry of a pile-layout key without a value still recomputes the width when adjusting, from
+// the value kept.
+TEST(RebPileCap, AnEntryWithoutValueStillAdjusts)
+{
+    RebPileCap d;
+    d.SetValue({"桩基横向间距=300"}, false);
+    d.SetValue({"桩基横向间距"}, false);
+    EXPECT_EQ(ValueOf(d, "承台横向宽"), "660");
+    d.SetValue({"桩基横向间距"}, true);
+    EXPECT_EQ(ValueOf(d, "承台横向宽"), "560");
+    EXPECT_EQ(ValueOf(d, "桩基横向间距"), "300");
+}
+
 // Every pile layout the grid offers (one to six rows across, one to four along), with the cap
 // sizes the rows give it, with one and with three layers of bottom bars: the views stay inside
 // their frames, off the title strip, the schedule and the notes, and no title runs into another. A
@@ -780,11 +836,10 @@ TEST(RebPileCap, TitlesBroughtTogetherMoveApart)
 
 TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
 {
-    // Tie runs that would never end (no spacing, an option giving a step of 0) or have no start
-    // rule (an option outside the three) draw no ties and no "6" callout, in both sections.
+    // Tie runs that would never end (no spacing) draw no ties and no "6" callout, in both sections.
     const QStringList endless[] = {
-        {"N3钢筋间距=0", "N1钢筋间距=0"},      {"N3钢筋间距=-15", "N1钢筋间距=-10"},
-        {"N6钢筋横向间距=-2", "N6钢筋纵向间距=-3"}, {"N6钢筋横向间距=3", "N6钢筋纵向间距=7"},
+        {"N3钢筋间距=0", "N1钢筋间距=0"},
+        {"N3钢筋间距=-15", "N1钢筋间距=-10"},
     };
     for (const QStringList& entries : endless) {
         RebPileCap d;
@@ -797,10 +852,11 @@ TEST(RebPileCap, TieRunsEndAndCountsStayBounded)
             EXPECT_TRUE(WholeExtents(*b, &why)) << why.toStdString();
         }
     }
+    // An option outside the three names no tie spacing: refused, the spacing stays.
     RebPileCap outside;
-    outside.SetValue({"N6钢筋横向间距=3"});
-    outside.DrawPileCapPlan();
-    EXPECT_EQ(outside.Quantities().n6Count, 0);
+    outside.SetValue({"N6钢筋横向间距=3", "N6钢筋纵向间距=-3"});
+    EXPECT_EQ(ValueOf(outside, "N6钢筋横向间距"), "1");
+    EXPECT_EQ(ValueOf(outside, "N6钢筋纵向间距"), "1");
 
     // Spacings of a tenth of a millimetre: counts far beyond 16 bits are kept at 32767, runs of
     // more bars, levels or ties than the sheets draw in a run are not drawn, and the drawing stays within a frame.

@@ -674,3 +674,16 @@ TEST(RebTieBeam, TheDefaultScheduleInASpreadsheet)
     EXPECT_EQ(XlsxReadBack::Merges(sheet), (QStringList{"A1:G1", "A7:A9", "C7:D7", "C8:D8", "C9:D9", "E7:E9", "F7:G7",
                                                         "F8:G8", "F9:G9"}));
 }
+
+// Mended: spacings of a few last bits of a metre made more spaces than a number holds, and the
+// callouts placed at spaces times spacing went to infinity; such counts stay numbers.
+TEST(RebTieBeam, SubnormalSpacingsDrawWhole)
+{
+    for (const char* entry : {"N2钢筋间距=2.0861341869212E-308", "N1钢筋间距=4.9e-322", "N3钢筋间距=4.9e-322"}) {
+        RebTieBeam d;
+        d.SetValue({QString::fromUtf8(entry)});
+        QString why;
+        EXPECT_TRUE(WholeExtents(*d.Draw(), &why)) << why.toStdString() << " with " << entry;
+        EXPECT_TRUE(WholeExtents(*d.Draw(true), &why)) << why.toStdString() << " with " << entry;
+    }
+}

@@ -74,8 +74,8 @@ TEST(RibAbutment, EntriesAndWhatTheyStore)
     ExpectEntries<RibAbutment>({
         {{"桩根数=2.5"}, "桩根数", "2"},
         {{"桩根数=3.5"}, "桩根数", "4"},
-        {{"桩根数=0"}, "桩根数", "0"},                  // stored; the plan raises it
-        {{"桩根数=-3"}, "桩根数", "-3"},
+        {{"桩根数=0"}, "桩根数", "1"},                  // held at one, the least the views draw
+        {{"桩根数=-3"}, "桩根数", "1"},
         {{"背墙高=400"}, "背墙高", "400"},
         {{"支座高=20", "背墙高=400"}, "背墙高", "400"}, // the support height current at that moment
         {{"背墙高=400", "支座高=20"}, "背墙高", "408"},

@@ -63,7 +63,7 @@ TEST(SeatPlateAbutment, EntriesAndWhatTheyStore)
     ExpectEntries<SeatPlateAbutment>({
         {{"桩根数=2.5"}, "桩根数", "2"},
         {{"桩根数=3.5"}, "桩根数", "4"},
-        {{"桩根数=-1"}, "桩根数", "-1"},
+        {{"桩根数=-1"}, "桩根数", "1"}, // held at one, the least the views draw
         {{"桩间距=350"}, "桩间距", "350"},
         {{"桩间距=350+350"}, "桩间距", "700"},           // a spacing list is no number: kept, no message
         {{"台身长=1500"}, "台身长", "1500"},
@@ -94,8 +94,9 @@ TEST(SeatPlateAbutment, EntriesAndWhatTheyStore)
     EXPECT_EQ(d.Info()->WidthB, 12);
     EXPECT_EQ(d.Info()->WidthS, 0);
 
-    SeatPlateAbutment e; // a pile count below 1 stands until a drawing raises it
+    SeatPlateAbutment e; // a pile count below 1 is held at 1 on the way in, and the drawing keeps it
     e.SetValue({"桩根数=-1"});
+    EXPECT_EQ(ValueOf(e, "桩根数"), "1");
     e.DrawStructure();
     EXPECT_EQ(ValueOf(e, "桩根数"), "1");
 }

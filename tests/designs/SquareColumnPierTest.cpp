@@ -78,7 +78,7 @@ TEST(SquareColumnPier, GridListsAndTheirPickKeys)
     EXPECT_EQ(full[3], QStringLiteral("&盖梁&是否设置盖梁{否;4-13#0;24-29#1|是;4-13#1;24-29#0}=设置盖梁"));
     EXPECT_EQ(d.GetParam(2)[0], QStringLiteral("&盖梁&是否设置盖梁{否;1-8#0|是;1-8#1}=设置盖梁"));
 
-    // The pick keys the Part gives; 0 stands for the hash of the row's own key.
+    // The pick key each grid row carries; 0 stands for the hash of the row's own key.
     const std::vector<int32_t> picks = {
         46392250,   0,          464711366,  0,          12523208,   12378097,   184120662,  1343745009, 2043270211,
         9928038,    0,          1191433422, 0,          38492565,   1703892917, 450069428,  1107839842, 1335600145,
@@ -152,8 +152,8 @@ TEST(SquareColumnPier, EntriesAndWhatTheyStore)
         {{}, {"桥墩间距布置=1e300+840"}, true, {"桥墩间距布置=840"}, {}},
         {{}, {"桥墩间距布置=" + hundredAndOne}, true, {"桥墩间距布置=850"}, {kTooFar}},
         {{"桥墩间距布置=840"}, {"桥墩间距布置=" + hundredAndOne}, true, {"桥墩间距布置=840"}, {}},
-        // An entry without "=" leaves the list as it was and checks nothing.
-        {{}, {"桥墩间距布置"}, true, {"桥墩间距布置=850"}, {}},
+        // An entry without "=" leaves the list as it was; adjusting checks it as kept.
+        {{}, {"桥墩间距布置"}, true, {"桥墩间距布置=850"}, {kTooFar}},
         // A list of one spacing (or none) follows the cantilevers, a longer one stays; no test of
         // the cap.
         {{}, {"左悬臂长=200"}, true, {"桥墩间距布置=790", "左悬臂长=200"}, {}},
@@ -184,8 +184,8 @@ TEST(SquareColumnPier, EntriesAndWhatTheyStore)
         {{}, {"支座高=abc", "设置盖梁=x"}, true, {"支座高=15", "设置盖梁=1"}, {}},
         {{}, {"scalestr=200"}, false, {"ScaleStr=200"}, {}},
         {{}, {"支座布置=2.5"}, false, {"支座布置=2"}, {}},
-        // The guards: a skew outside (0, 180) and a length beyond 1e6 cm are refused; a count is
-        // limited before it is kept, and one below the 32-bit range is refused like a text.
+        // The guards: a skew outside [0.5, 179.5] and a length beyond 1e6 cm are refused; a count
+        // is held between one row and ten before it is kept.
         {{}, {"斜交角度=0"}, false, {"斜交角度=90"}, {}},
         {{}, {"斜交角度=180"}, false, {"斜交角度=90"}, {}},
         {{}, {"斜交角度=1e6"}, false, {"斜交角度=90"}, {}},
@@ -193,9 +193,9 @@ TEST(SquareColumnPier, EntriesAndWhatTheyStore)
         {{}, {"盖梁宽度=2e6"}, false, {"盖梁宽度=1300"}, {}},
         {{}, {"盖梁宽度=-1e6"}, false, {"盖梁宽度=-1000000"}, {}},
         {{}, {"桩基纵向排数=1e12"}, false, {"桩基纵向排数=9"}, {}},
-        {{}, {"桩基纵向排数=-2147483649"}, false, {"桩基纵向排数=-2147483649"}, {}},
+        {{}, {"桩基纵向排数=-2147483649"}, false, {"桩基纵向排数=0"}, {}},
         {{}, {"桩基纵向排数=-2147483650"}, false, {"桩基纵向排数=0"}, {}},
-        {{}, {"桩基横向排数=-5"}, false, {"桩基横向排数=-5"}, {}},
+        {{}, {"桩基横向排数=-5"}, false, {"桩基横向排数=0"}, {}},
     };
     for (const Case& c : cases) {
         QStringList messages, titles;

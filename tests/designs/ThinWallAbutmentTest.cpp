@@ -128,8 +128,8 @@ TEST(ThinWallAbutment, EntriesAndWhatTheyStore)
         {{"桩根数=2.5"}, "桩根数", "2"},
         {{"桩根数=3.5"}, "桩根数", "4"},
         {{"桩根数=abc"}, "桩根数", "2"},
-        {{"桩根数=0"}, "桩根数", "0"},
-        {{"桩根数=-3"}, "桩根数", "-3"},
+        {{"桩根数=0"}, "桩根数", "1"}, // held at one, the least the views draw
+        {{"桩根数=-3"}, "桩根数", "1"},
         {{"桩根数=1e6"}, "桩根数", "100"}, // the count is bounded
         {{"桩根数=1e12"}, "桩根数", "2"},  // beyond a whole 32-bit number: refused
         {{"桩间距=-300"}, "桩间距", "-300"}, // no clamps on lengths
@@ -280,13 +280,8 @@ TEST(ThinWallAbutment, ElevationVariants)
         EXPECT_EQ(PicksOf(texts, "100"), (std::vector<int32_t>{-1, -1}));
         EXPECT_EQ(PicksOf(texts, "500"), (std::vector<int32_t>{1, 1}));
     }
-    {   // No pile in the first elevation; the plan drawn after it stores one for every later view.
+    {   // No pile: held at one on the way in, so the first elevation already draws that one.
         Made d({"桩根数=0"});
-        const glBlockPtr b = Elevation(*d);
-        EXPECT_TRUE(TextsOf(DrawnTexts(*b), "glElevationMark2").isEmpty());
-        EXPECT_TRUE(All<glSectionLine>(b).empty());
-        EXPECT_EQ(PicksOf(DrawnTexts(*b), "850"), (std::vector<int32_t>{-1, -1})); // n - 1 = -1 in the edges
-        d->DrawPLAN(true, true, 0xFFFF00);
         EXPECT_TRUE(d->GetValue().contains(QStringLiteral("桩根数=1")));
         EXPECT_EQ(TextsOf(DrawnTexts(*Elevation(*d)), "glElevationMark2"), QStringList{"HC1"});
     }

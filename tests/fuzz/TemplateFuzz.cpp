@@ -8,8 +8,8 @@
 // template of every registered design (tests/fuzz/run.sh seeds each run with them).
 #include "DesignRegistry.h"
 #include "FuzzCheck.h"
+#include "FuzzDesignSetup.h"
 #include "FuzzExtent.h"
-#include "Notify.h"
 #include "TemplateFile.h"
 
 #include <QDir>
@@ -62,20 +62,11 @@ void WriteSeeds(const QString& folder)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Messages of the designs (a spacing list that does not fit, ...) are not the target's concern.
-    Notify::Install([](const QString&, const QString&) {});
-    const QString seeds = qEnvironmentVariable("VELMORA_FUZZ_SEEDS");
-    if (!seeds.isEmpty())
-        WriteSeeds(seeds);
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return InitializeDesignTarget(WriteSeeds); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (Notify::Install([](const QString&, const QString&) {}), true);
-    (void)quiet;
+    QuietDesigns();
     using O = TemplateFile::Result::Outcome;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const TemplateFile::Result r = TemplateFile::Read(bytes, HasDesign);
