@@ -5,48 +5,42 @@
 namespace Notify {
 
 namespace {
-Notifier& Current()
+
+// The one installed function of each kind.
+template <class Function>
+Function& Installed()
 {
-    static Notifier notifier;
-    return notifier;
+    static Function function;
+    return function;
 }
+
+template <class Function>
+Function Replace(Function function)
+{
+    Function old = std::move(Installed<Function>());
+    Installed<Function>() = std::move(function);
+    return old;
+}
+
 } // namespace
 
 void Message(const QString& text, const QString& title)
 {
-    if (Current()) {
-        Current()(text, title);
+    if (const Notifier& notifier = Installed<Notifier>()) {
+        notifier(text, title);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
 }
 
-Notifier Install(Notifier notifier)
-{
-    Notifier old = std::move(Current());
-    Current() = std::move(notifier);
-    return old;
-}
-
-namespace {
-RefusalSink& CurrentSink()
-{
-    static RefusalSink sink;
-    return sink;
-}
-} // namespace
+Notifier Install(Notifier notifier) { return Replace(std::move(notifier)); }
 
 void Refused(const Refusal& refusal)
 {
-    if (CurrentSink())
-        CurrentSink()(refusal);
+    if (const RefusalSink& sink = Installed<RefusalSink>())
+        sink(refusal);
 }
 
-RefusalSink InstallRefusals(RefusalSink sink)
-{
-    RefusalSink old = std::move(CurrentSink());
-    CurrentSink() = std::move(sink);
-    return old;
-}
+RefusalSink InstallRefusals(RefusalSink sink) { return Replace(std::move(sink)); }
 
 } // namespace Notify
