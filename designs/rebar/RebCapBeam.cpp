@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -167,11 +168,22 @@ void RebCapBeam::AddRows()
             RegenSkeletonOrder();
     });
     {
-        // The densified stirrups over a column follow the cap's depth.
+        // The densified stirrups over a column follow the cap's depth. A depth whose densified
+        // length no length entry takes is refused: a copy read from the values would lose it.
         ValueTable::Row r = ValueTable::Length(QStringLiteral("盖梁中部高"), m_盖梁中部高, Length());
-        r.then = [this](const ValueTable::Applied& a) {
-            if (a.stored && a.adjust)
-                m_柱顶箍筋加密段长 = Numbers::Round(m_盖梁中部高 + 0.04, 1) + 0.2;
+        auto previous = std::make_shared<double>(m_盖梁中部高);
+        r.store = [this, previous](double v) {
+            *previous = m_盖梁中部高;
+            m_盖梁中部高 = v;
+        };
+        r.then = [this, previous](const ValueTable::Applied& a) {
+            if (!a.stored || !a.adjust)
+                return;
+            const double densified = Numbers::Round(m_盖梁中部高 + 0.04, 1) + 0.2;
+            if (std::fabs(densified) * 100 > kLongestCm)
+                m_盖梁中部高 = *previous;
+            else
+                m_柱顶箍筋加密段长 = densified;
         };
         m_table.Add(std::move(r));
     }

@@ -261,14 +261,21 @@ TEST(RebCapBeam, AdjustingRegeneratesTheLayouts)
         EXPECT_EQ(ValueOf(d, "箍筋配筋方式"), QString::fromUtf8(c.stirrups)) << c.entries.join(",").toStdString();
     }
 
-    // The densified zone over a column follows the cap's depth.
-    const std::tuple<const char*, bool, const char*> depths[] = {
-        {"盖梁中部高=180", true, "200"}, {"盖梁中部高=150", true, "170"}, {"盖梁中部高=180", false, "150"},
-        {"盖梁中部高=abc", true, "150"}};
-    for (const auto& [entry, adjust, zone] : depths) {
+    // The densified zone over a column follows the cap's depth. A depth whose zone would be
+    // longer than any length entry takes is refused, so that the copy its values make is the same.
+    const std::tuple<const char*, bool, const char*, const char*> depths[] = {
+        {"盖梁中部高=180", true, "180", "200"},     {"盖梁中部高=150", true, "150", "170"},
+        {"盖梁中部高=180", false, "180", "150"},    {"盖梁中部高=abc", true, "150", "150"},
+        {"盖梁中部高=99970", true, "99970", "99990"}, {"盖梁中部高=99999", true, "150", "150"},
+        {"盖梁中部高=-99999", true, "-99999", "-99980"},  {"盖梁中部高=99999", false, "99999", "150"}};
+    for (const auto& [entry, adjust, depth, zone] : depths) {
         RebCapBeam d;
         d.SetValue({QString::fromUtf8(entry)}, adjust);
+        EXPECT_EQ(ValueOf(d, "盖梁中部高"), QString::fromUtf8(depth)) << entry;
         EXPECT_EQ(ValueOf(d, "柱顶箍筋加密段长"), QString::fromUtf8(zone)) << entry;
+        RebCapBeam copy;
+        copy.SetValue(d.GetValue(), false);
+        EXPECT_EQ(copy.GetValue(), d.GetValue()) << entry;
     }
 }
 
