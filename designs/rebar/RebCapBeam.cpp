@@ -324,14 +324,22 @@ double SineBetween(const glLine& a, const glLine& b)
     return (ax / la) * (by / lb) - (ay / la) * (bx / lb);
 }
 
+// The box a corner of the cover outline lies in: the cap's, widened by the cover.
+struct CornerBox {
+    double minX, maxX, minY, maxY;
+    bool Holds(double x, double y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
+};
+
 // Where the infinite lines through a and b cross; nothing when they are parallel (or one has no
-// length) or the crossing lies beyond what a number holds.
-std::optional<std::array<double, 2>> Crossing(const glLinePtr& a, const glLinePtr& b)
+// length) or the crossing lies outside `box`. Two lines a hair off parallel, offset to either
+// side (a cover against a soffit above the top), cross kilometres away: a corner there is no
+// corner of the cap, so the lines keep their own ends, as parallel ones do.
+std::optional<std::array<double, 2>> Crossing(const glLinePtr& a, const glLinePtr& b, const CornerBox& box)
 {
     if (!(std::fabs(SineBetween(*a, *b)) > RebCapBeamStyle::kParallel))
         return std::nullopt;
     const std::vector<double> p = a->GetCrossPt(b);
-    if (p.size() < 2 || !std::isfinite(p[0]) || !std::isfinite(p[1]))
+    if (p.size() < 2 || !box.Holds(p[0], p[1]))
         return std::nullopt;
     return std::array<double, 2>{p[0], p[1]};
 }
@@ -354,25 +362,27 @@ RebCapBeam::CoverLines RebCapBeam::CoverOutline() const
 {
     const double k = SkewFactor(), W = m_盖梁宽度, Hm = m_盖梁中部高, He = m_盖梁端部高, c = m_钢筋保护层厚;
     const double end = W / (2 * k);
+    const double reach = std::fabs(end) + std::fabs(c);
+    const CornerBox box{-reach, reach, std::min({0.0, -He, -Hm}) - std::fabs(c), std::max({0.0, -He, -Hm}) + std::fabs(c)};
     CoverLines o;
     o.leftEnd = NewLine(-end + c, -c, -end + c, -He);
     o.leftSlope = NewLine(-end, -He, (-W / 2 + m_左悬臂长) / k, -Hm)->Offset(-c);
-    if (const auto p = Crossing(o.leftEnd, o.leftSlope)) {
+    if (const auto p = Crossing(o.leftEnd, o.leftSlope, box)) {
         SetEnd(*o.leftEnd, *p);
         SetStart(*o.leftSlope, *p);
     }
     o.middle = NewLine(-end, c - Hm, end, c - Hm);
-    if (const auto p = Crossing(o.middle, o.leftSlope)) {
+    if (const auto p = Crossing(o.middle, o.leftSlope, box)) {
         SetEnd(*o.leftSlope, *p);
         SetStart(*o.middle, *p);
     }
     o.rightSlope = NewLine(end, -He, (W / 2 - m_右悬臂长) / k, -Hm)->Offset(c);
-    if (const auto p = Crossing(o.middle, o.rightSlope)) {
+    if (const auto p = Crossing(o.middle, o.rightSlope, box)) {
         SetEnd(*o.middle, *p);
         SetEnd(*o.rightSlope, *p);
     }
     o.rightEnd = NewLine(end - c, -c, end - c, -He);
-    if (const auto p = Crossing(o.rightEnd, o.rightSlope)) {
+    if (const auto p = Crossing(o.rightEnd, o.rightSlope, box)) {
         SetEnd(*o.rightEnd, *p);
         SetStart(*o.rightSlope, *p);
     }

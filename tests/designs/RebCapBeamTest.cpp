@@ -408,6 +408,18 @@ TEST(RebCapBeam, CoverOutlineOfCollinearLinesStaysOnTheCap)
     const Scope s = steep.Draw(false)->GetScope(false);
     for (int k : {0, 1, 3, 4})
         EXPECT_LT(std::fabs(s[k]), 1e4) << k;
+    // A soffit above the top and a slope a hair off the vertical, with a cover either way: the
+    // offset end and slope cross kilometres off, which is no corner of the cap. The bar runs no
+    // longer than the round of the 15 m by 5 m cap, and the sheet stays on its paper.
+    for (const char* cover : {"钢筋保护层厚=5", "钢筋保护层厚=-37.33203125"})
+        for (const char* cantilever : {"右悬臂长=0.001", "左悬臂长=0.001"}) {
+            RebCapBeam d;
+            d.SetValue({cantilever, "盖梁中部高=-2", "盖梁端部高=502.654824574366", cover});
+            EXPECT_LT(d.GetN2Length(), 40) << cover << " " << cantilever;
+            const Scope t = d.Draw(false)->GetScope(false);
+            for (int k : {0, 1, 3, 4})
+                EXPECT_LT(std::fabs(t[k]), 1e4) << k << " with " << cover << " " << cantilever;
+        }
 }
 
 TEST(RebCapBeam, MainBarsLengthsRowsAndDetails)
