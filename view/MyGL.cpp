@@ -307,11 +307,15 @@ void MyGL::paintGL()
     });
 }
 
+// The frame's depth and stencil share one buffer: cleared together, software OpenGL fills it
+// whole, where clearing the depth alone keeps every pixel's stencil bits one by one. Nothing draws
+// with the stencil, so clearing it changes no picture.
 void MyGL::ClearFrame()
 {
     glClearColor(0, 0, 0, 0);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void MyGL::DrawDrawing()
