@@ -326,7 +326,8 @@ void MyGL::DrawDrawing()
     glScaled(1 / m_zoom, 1 / m_zoom, 1);
     glTranslated(m_panX, m_panY, 0);
     const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
-    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom);
+    const GlSieve sieve(-hw - m_panX, -hh - m_panY, m_zoom);
+    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom, &sieve);
     glPopMatrix();
 }
 
