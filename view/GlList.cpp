@@ -357,6 +357,7 @@ void GlList::Replay(const Box& visible, double pixel, const GlSieve* sieve) cons
     if (m_steps.empty() || !m_buffer)
         return;
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0); // the sieve's triangles come from client memory
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));

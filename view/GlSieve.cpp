@@ -12,6 +12,8 @@ constexpr double kSnap = 1.0 / 32;
 constexpr double kFloat = 1e-6;
 // A triangle over this many pixel centres' rows or columns is taken as covering one.
 constexpr int kFewCentres = 8;
+// Window coordinates beyond this many pixels are not looked into: such a triangle is kept.
+constexpr double kFar = 1e8;
 
 // The pixel centres (at i + 0.5) within lo .. hi: their first index and how many.
 int Centres(double lo, double hi, int& first)
@@ -30,18 +32,13 @@ GlSieve::GlSieve(double left, double bottom, double pixel)
 
 double GlSieve::Slack(double far) const { return kSnap + kFloat * (far + m_far) / m_pixel; }
 
-bool GlSieve::BoxMayCover(double minX, double minY, double maxX, double maxY) const
-{
-    if (!(std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY)))
-        return true;
-    const double s = Slack(std::max({std::fabs(minX), std::fabs(minY), std::fabs(maxX), std::fabs(maxY)}));
-    int first;
-    return Centres(WindowX(minX) - s, WindowX(maxX) + s, first) > 0 &&
-           Centres(WindowY(minY) - s, WindowY(maxY) + s, first) > 0;
-}
-
 bool GlSieve::MayCover(const double (&x)[3], const double (&y)[3], double slack)
 {
+    for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(x[k]) < kFar && std::fabs(y[k]) < kFar))
+            return true;
+    if (!(slack < 1))
+        return true;
     int x0, y0;
     const int nx = Centres(std::min({x[0], x[1], x[2]}) - slack, std::max({x[0], x[1], x[2]}) + slack, x0);
     const int ny = Centres(std::min({y[0], y[1], y[2]}) - slack, std::max({y[0], y[1], y[2]}) + slack, y0);

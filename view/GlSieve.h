@@ -24,10 +24,8 @@ public:
     // land from where WindowX and WindowY put it.
     double Slack(double far) const;
 
-    // Whether a box of the drawing's frame may hold a pixel centre.
-    bool BoxMayCover(double minX, double minY, double maxX, double maxY) const;
     // Whether the triangle (window coordinates) may cover a pixel centre, each vertex being off by
-    // up to `slack` pixels.
+    // up to `slack` pixels. One far outside the window, or with more slack than a pixel, is kept.
     static bool MayCover(const double (&x)[3], const double (&y)[3], double slack);
 
 private:

@@ -2,6 +2,7 @@
 // OpenGL's rounding.
 #include "GlSieve.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,11 +34,13 @@ TEST(GlSieve, PlacesTheDrawingsFrameOnTheWindowsPixels)
     const GlSieve sieve(-100, 50, 0.5); // the window's lower left corner at (-100, 50)
     EXPECT_DOUBLE_EQ(sieve.WindowX(-99.75), 0.5);
     EXPECT_DOUBLE_EQ(sieve.WindowY(51), 2);
-    // A box within one pixel, off its centre, holds none; one over the centre does.
-    EXPECT_FALSE(sieve.BoxMayCover(-99.95, 50.05, -99.8, 50.2));
-    EXPECT_TRUE(sieve.BoxMayCover(-99.8, 50.2, -99.7, 50.3));
-    // Far from the origin the slack grows with what float arithmetic may lose there.
-    EXPECT_GT(GlSieve(1e6, 0, 0.5).Slack(1e6), 1);
+    // Far from the origin the slack grows with what float arithmetic may lose there, and a
+    // triangle so far off that nothing is sure of it is kept.
+    const double slack = GlSieve(1e6, 0, 0.5).Slack(1e6);
+    EXPECT_GT(slack, 1);
+    EXPECT_TRUE(GlSieve::MayCover({10.1, 10.4, 10.2}, {20.1, 20.2, 20.4}, slack));
+    EXPECT_TRUE(GlSieve::MayCover({1e12, 1e12 + 0.1, 1e12}, {0.1, 0.1, 0.2}, 1.0 / 32));
+    EXPECT_TRUE(GlSieve::MayCover({INFINITY, 0.1, 0.2}, {0.1, 0.1, 0.2}, 1.0 / 32));
 }
 
 } // namespace
