@@ -468,13 +468,18 @@ void GlList::ReplayPlanned(const Box& visible, double pixel, const GlSieve* siev
     LineState gl{1, false, 0, 0}; // as the view hands the list over
     bool patternSet = false;
     uint32_t matrix = 0;
-    // A batch of triangles or fans that the sieve thins goes as independent triangles, in order.
-    auto flush = [&](uint32_t mode) {
+    // What the sieve thins goes as independent triangles, with an index each, which OpenGL copies
+    // and scans: the draws it leaves whole stay runs. One of the two waits at a time, so that the
+    // order holds.
+    auto drawRuns = [&](uint32_t mode) {
         if (!m_runFirsts.empty())
             glMultiDrawArrays(mode, m_runFirsts.data(), m_runCounts.data(), static_cast<GLsizei>(m_runFirsts.size()));
-        DrawTriangles(m_kept);
         m_runFirsts.clear();
         m_runCounts.clear();
+    };
+    auto flush = [&](uint32_t mode) {
+        drawRuns(mode);
+        DrawTriangles(m_kept);
         m_kept.clear();
     };
     m_kept.clear();
@@ -509,10 +514,14 @@ void GlList::ReplayPlanned(const Box& visible, double pixel, const GlSieve* siev
                 }
                 matrix = s.matrix;
             }
-            if (sieve && Fills(batch.kind)) {
-                Sieve(s, *sieve, m_kept);
+            m_stepKept.clear();
+            if (sieve && Fills(batch.kind) && Sieve(s, *sieve, m_stepKept)) {
+                drawRuns(batch.kind);
+                m_kept.insert(m_kept.end(), m_stepKept.begin(), m_stepKept.end());
                 continue;
             }
+            DrawTriangles(m_kept);
+            m_kept.clear();
             m_runFirsts.insert(m_runFirsts.end(), m_firsts.begin() + s.first, m_firsts.begin() + s.first + s.count);
             m_runCounts.insert(m_runCounts.end(), m_counts.begin() + s.first, m_counts.begin() + s.first + s.count);
         }

@@ -178,7 +178,7 @@ private:
     mutable std::vector<uint32_t> m_draws; // the draw steps, as the plan numbers them
     mutable std::vector<uint32_t> m_chain; // reused by ApplyMatrix
     mutable std::vector<int32_t> m_runFirsts, m_runCounts; // reused by ReplayPlanned
-    mutable std::vector<uint32_t> m_kept;                   // reused by the sieve
+    mutable std::vector<uint32_t> m_kept, m_stepKept;       // reused by the sieve
 
     unsigned m_buffer = 0;
     size_t m_capacity = 0; // bytes the buffer object holds

@@ -10,8 +10,9 @@ namespace {
 constexpr double kSnap = 1.0 / 32;
 // The error of float arithmetic relative to the magnitudes it works on, with room to spare.
 constexpr double kFloat = 1e-6;
-// A triangle over this many pixel centres' rows or columns is taken as covering one.
-constexpr int kFewCentres = 8;
+// A triangle over more pixel centres' rows or columns than this is kept without looking closer:
+// the sieve is after specks, and keeping a triangle is always right.
+constexpr int kFewCentres = 2;
 // Window coordinates beyond this many pixels are not looked into: such a triangle is kept.
 constexpr double kFar = 1e8;
 
