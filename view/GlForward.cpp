@@ -6,9 +6,7 @@
 
 namespace {
 
-using Matrix = std::array<double, 16>;
-
-constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr GlList::Matrix kIdentity = GlList::kIdentity;
 
 // Strips and fans of up to this many vertices become independent segments and triangles.
 constexpr uint32_t kShortStrip = 9;
@@ -215,14 +213,10 @@ void GlForward::Disable(uint32_t cap)
 
 // ---- Matrices ----
 
-void GlForward::Multiply(const Matrix& b)
+void GlForward::MatrixChanged()
 {
-    const Matrix a = m_matrices.back();
-    Matrix& m = m_matrices.back();
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
-            m[c * 4 + r] = a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] + a[12 + r] * b[c * 4 + 3];
-    m_identity = m == kIdentity;
+    m_matrices.back() = m_list->CurrentMatrix();
+    m_identity = m_matrices.back() == kIdentity;
 }
 
 void GlForward::PushMatrix()
@@ -248,7 +242,7 @@ void GlForward::Translatef(float x, float y, float z)
     if (!Recording())
         return;
     m_list->AddTranslate(x, y, z);
-    Multiply({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+    MatrixChanged();
 }
 
 void GlForward::Rotatef(float angle, float x, float y, float z)
@@ -256,13 +250,7 @@ void GlForward::Rotatef(float angle, float x, float y, float z)
     if (!Recording())
         return;
     m_list->AddRotate(angle, x, y, z);
-    const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
-    if (!(len > 1e-4)) // OpenGL leaves the matrix as it is for an axis of no length
-        return;
-    const double a = angle * M_PI / 180, s = std::sin(a), c = std::cos(a), t = 1 - c;
-    const double u = x / len, v = y / len, w = z / len;
-    Multiply({t * u * u + c, t * u * v + s * w, t * u * w - s * v, 0, t * u * v - s * w, t * v * v + c,
-              t * v * w + s * u, 0, t * u * w + s * v, t * v * w - s * u, t * w * w + c, 0, 0, 0, 0, 1});
+    MatrixChanged();
 }
 
 void GlForward::Scalef(float x, float y, float z)
@@ -270,7 +258,7 @@ void GlForward::Scalef(float x, float y, float z)
     if (!Recording())
         return;
     m_list->AddScale(x, y, z);
-    Multiply({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
+    MatrixChanged();
 }
 
 // ---- Names and raster position ----

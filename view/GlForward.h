@@ -54,7 +54,7 @@ public:
     void EndList();
 
 private:
-    using Matrix = std::array<double, 16>; // column by column, as OpenGL keeps it
+    using Matrix = GlList::Matrix;
     struct Angles {
         std::vector<float> sin, cos;
     };
@@ -62,7 +62,8 @@ private:
     // Hands the vertices since Begin to the list as primitives.
     void FinishPrimitive();
     void Primitive(uint32_t mode, uint32_t count);
-    void Multiply(const Matrix& m);
+    // Takes the current matrix from the list, after a matrix step.
+    void MatrixChanged();
     // GLU's sines and cosines of a disk's slice angles.
     const Angles& AnglesFor(int32_t slices);
     bool Recording() const { return m_list && !m_inside; }

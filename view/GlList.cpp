@@ -24,6 +24,9 @@ constexpr size_t kFewDraws = 16;
 // Primitives of these modes stand alone, so adjoining ones join into one.
 bool Joins(uint32_t mode) { return mode == GL_POINTS || mode == GL_LINES || mode == GL_TRIANGLES; }
 
+// The primitives whose triangles a sieve may leave out.
+bool Fills(uint32_t mode) { return mode == GL_TRIANGLES || mode == GL_TRIANGLE_FAN; }
+
 const char* ModeName(uint32_t mode)
 {
     static const char* const names[] = {"POINTS",         "LINES",        "LINE_LOOP", "LINE_STRIP", "TRIANGLES",
@@ -44,6 +47,7 @@ void GlList::Clear()
     m_lineStates.clear();
     m_lineState = {1, false, 0, 0};
     m_links.assign(1, MatrixLink{0, 0});
+    m_linkMatrices.assign(1, kIdentity);
     m_matrixStack.clear();
     m_matrix = 0;
     m_plannable = true;
@@ -174,9 +178,15 @@ void GlList::AddPopMatrix()
     m_matrixStack.pop_back();
 }
 
-void GlList::AddMatrixStep()
+void GlList::AddMatrixStep(const Matrix& b)
 {
     m_links.push_back({m_matrix, static_cast<uint32_t>(m_steps.size() - 1)});
+    const Matrix& a = m_linkMatrices[m_matrix];
+    Matrix m;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            m[c * 4 + r] = a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] + a[12 + r] * b[c * 4 + 3];
+    m_linkMatrices.push_back(m);
     m_matrix = static_cast<uint32_t>(m_links.size() - 1);
 }
 
@@ -186,7 +196,7 @@ void GlList::AddTranslate(float x, float y, float z)
     s.f[0] = x;
     s.f[1] = y;
     s.f[2] = z;
-    AddMatrixStep();
+    AddMatrixStep({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
 }
 
 void GlList::AddRotate(float angle, float x, float y, float z)
@@ -196,7 +206,15 @@ void GlList::AddRotate(float angle, float x, float y, float z)
     s.f[1] = x;
     s.f[2] = y;
     s.f[3] = z;
-    AddMatrixStep();
+    const double len = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
+    if (!(len > 1e-4)) { // OpenGL leaves the matrix as it is for an axis of no length
+        AddMatrixStep(kIdentity);
+        return;
+    }
+    const double a = angle * M_PI / 180, sn = std::sin(a), c = std::cos(a), t = 1 - c;
+    const double u = x / len, v = y / len, w = z / len;
+    AddMatrixStep({t * u * u + c, t * u * v + sn * w, t * u * w - sn * v, 0, t * u * v - sn * w, t * v * v + c,
+                   t * v * w + sn * u, 0, t * u * w + sn * v, t * v * w - sn * u, t * w * w + c, 0, 0, 0, 0, 1});
 }
 
 void GlList::AddScale(float x, float y, float z)
@@ -205,7 +223,7 @@ void GlList::AddScale(float x, float y, float z)
     s.f[0] = x;
     s.f[1] = y;
     s.f[2] = z;
-    AddMatrixStep();
+    AddMatrixStep({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
 }
 
 // Names are read back in the order the draws hit: a list with names is replayed as it stands.
@@ -334,11 +352,12 @@ void GlList::Issue(const Step& s) const
     }
 }
 
-void GlList::Replay(const Box& visible, double pixel) const
+void GlList::Replay(const Box& visible, double pixel, const GlSieve* sieve) const
 {
     if (m_steps.empty() || !m_buffer)
         return;
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0); // the sieve's triangles come from client memory
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
@@ -346,20 +365,79 @@ void GlList::Replay(const Box& visible, double pixel) const
     // A new drawing's first frame, the one an edit waits for, draws its steps as they stand: the
     // plan is made by the next frame, a pan or zoom, and serves those after it.
     if (m_replayed && Planned(pixel))
-        ReplayPlanned(visible, pixel);
+        ReplayPlanned(visible, pixel, sieve);
     else
-        ReplaySteps(visible, pixel);
+        ReplaySteps(visible, pixel, sieve);
     m_replayed = true;
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void GlList::ReplaySteps(const Box& visible, double pixel) const
+void GlList::ReplaySteps(const Box& visible, double pixel, const GlSieve* sieve) const
 {
-    for (const Step& s : m_steps)
-        if (s.kind != Kind::Draw || Visible(s, visible, pixel))
+    for (const Step& s : m_steps) {
+        if (s.kind != Kind::Draw) {
             Issue(s);
+            continue;
+        }
+        if (!Visible(s, visible, pixel))
+            continue;
+        m_kept.clear();
+        if (sieve && Fills(s.mode) && Sieve(s, *sieve, m_kept))
+            DrawTriangles(m_kept);
+        else
+            DrawRun(s);
+    }
+}
+
+// A fan's triangles are those OpenGL fills it with: the first vertex and each two neighbours after.
+bool GlList::Sieve(const Step& s, const GlSieve& sieve, std::vector<uint32_t>& kept) const
+{
+    const Matrix& m = m_linkMatrices[s.matrix];
+    const double slack = sieve.Slack(
+        std::max({std::fabs(s.box.minX), std::fabs(s.box.minY), std::fabs(s.box.maxX), std::fabs(s.box.maxY)}));
+    const size_t before = kept.size();
+    size_t triangles = 0;
+    double x[3], y[3];
+    auto place = [&](uint32_t i, int k) {
+        const Vertex& v = m_vertices[i];
+        x[k] = sieve.WindowX(m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12]);
+        y[k] = sieve.WindowY(m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13]);
+    };
+    for (uint32_t p = s.first; p < s.first + s.count; ++p) {
+        const auto first = static_cast<uint32_t>(m_firsts[p]), count = static_cast<uint32_t>(m_counts[p]);
+        if (s.mode == GL_TRIANGLES) {
+            for (uint32_t i = first; i + 3 <= first + count; i += 3) {
+                ++triangles;
+                place(i, 0);
+                place(i + 1, 1);
+                place(i + 2, 2);
+                if (GlSieve::MayCover(x, y, slack))
+                    kept.insert(kept.end(), {i, i + 1, i + 2});
+            }
+            continue;
+        }
+        if (count < 3)
+            continue;
+        place(first, 0);
+        place(first + 1, 2);
+        for (uint32_t i = first + 1; i + 1 < first + count; ++i) {
+            ++triangles;
+            x[1] = x[2];
+            y[1] = y[2];
+            place(i + 1, 2);
+            if (GlSieve::MayCover(x, y, slack))
+                kept.insert(kept.end(), {first, i, i + 1});
+        }
+    }
+    return kept.size() - before < 3 * triangles;
+}
+
+void GlList::DrawTriangles(const std::vector<uint32_t>& kept) const
+{
+    if (!kept.empty())
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(kept.size()), GL_UNSIGNED_INT, kept.data());
 }
 
 bool GlList::Planned(double pixel) const
@@ -385,17 +463,26 @@ bool GlList::Planned(double pixel) const
 
 // The raster positions are left out: they place nothing a list draws. The visible draws of a batch
 // under one matrix go to OpenGL in one call.
-void GlList::ReplayPlanned(const Box& visible, double pixel) const
+void GlList::ReplayPlanned(const Box& visible, double pixel, const GlSieve* sieve) const
 {
     LineState gl{1, false, 0, 0}; // as the view hands the list over
     bool patternSet = false;
     uint32_t matrix = 0;
-    auto flush = [&](uint32_t mode) {
+    // What the sieve thins goes as independent triangles, with an index each, which OpenGL copies
+    // and scans: the draws it leaves whole stay runs. One of the two waits at a time, so that the
+    // order holds.
+    auto drawRuns = [&](uint32_t mode) {
         if (!m_runFirsts.empty())
             glMultiDrawArrays(mode, m_runFirsts.data(), m_runCounts.data(), static_cast<GLsizei>(m_runFirsts.size()));
         m_runFirsts.clear();
         m_runCounts.clear();
     };
+    auto flush = [&](uint32_t mode) {
+        drawRuns(mode);
+        DrawTriangles(m_kept);
+        m_kept.clear();
+    };
+    m_kept.clear();
     const std::vector<uint32_t>& order = m_plan.Order();
     size_t k = 0;
     for (const GlPlan::Batch& batch : m_plan.Batches()) {
@@ -427,6 +514,14 @@ void GlList::ReplayPlanned(const Box& visible, double pixel) const
                 }
                 matrix = s.matrix;
             }
+            m_stepKept.clear();
+            if (sieve && Fills(batch.kind) && Sieve(s, *sieve, m_stepKept)) {
+                drawRuns(batch.kind);
+                m_kept.insert(m_kept.end(), m_stepKept.begin(), m_stepKept.end());
+                continue;
+            }
+            DrawTriangles(m_kept);
+            m_kept.clear();
             m_runFirsts.insert(m_runFirsts.end(), m_firsts.begin() + s.first, m_firsts.begin() + s.first + s.count);
             m_runCounts.insert(m_runCounts.end(), m_counts.begin() + s.first, m_counts.begin() + s.first + s.count);
         }

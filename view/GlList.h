@@ -14,9 +14,14 @@
 // A list of many runs, or of runs in more than one line state (width, pattern), that holds nothing
 // else whose order counts (names, switches besides the line pattern) is replayed in the order of a
 // GlPlan: the runs of one primitive and line state together, each under the matrices it was given.
+//
+// A replay into the view's frame may leave out the filled triangles that cover no pixel centre
+// (GlSieve): they set no pixel.
 #include "GlPlan.h"
+#include "GlSieve.h"
 #include "LargePageAllocator.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -34,6 +39,8 @@ public:
     struct Box {
         double minX, minY, maxX, maxY;
     };
+    using Matrix = std::array<double, 16>; // column by column, as OpenGL keeps it
+    static constexpr Matrix kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     GlList() = default;
     GlList(const GlList&) = delete;
@@ -61,6 +68,9 @@ public:
     void AddTranslate(float x, float y, float z);
     void AddRotate(float angle, float x, float y, float z);
     void AddScale(float x, float y, float z);
+    // The matrix the steps so far leave current, from the drawing's frame: what OpenGL makes of
+    // them, in double.
+    const Matrix& CurrentMatrix() const { return m_linkMatrices[m_matrix]; }
     void AddInitNames();
     void AddPushName(int32_t name);
     void AddLoadName(int32_t name);
@@ -71,8 +81,9 @@ public:
     // Copies the vertices into the buffer object.
     void Upload();
     // Issues the steps, skipping the runs that lie wholly outside `visible`, where one pixel is
-    // `pixel` units of the drawing's frame. The list starts from line width 1 and no pattern.
-    void Replay(const Box& visible, double pixel) const;
+    // `pixel` units of the drawing's frame. The list starts from line width 1 and no pattern. With
+    // `sieve`, the frame's pixel grid, the triangles it finds covering no pixel centre are left out.
+    void Replay(const Box& visible, double pixel, const GlSieve* sieve = nullptr) const;
     // Deletes the buffer object; the next upload makes a new one.
     void Release();
 
@@ -131,15 +142,19 @@ private:
     Step& Add(Kind kind);
     // The number of the line state a draw of `mode` is drawn in now.
     uint32_t LineStateOf(uint32_t mode);
-    // Makes the matrix step just added the current matrix.
-    void AddMatrixStep();
+    // Makes the matrix step just added, which multiplies the current matrix by `by`, the current one.
+    void AddMatrixStep(const Matrix& by);
     static bool Visible(const Step& s, const Box& visible, double pixel);
     void Issue(const Step& s) const; // as it stands
     void DrawRun(const Step& s) const;
-    void ReplaySteps(const Box& visible, double pixel) const;
+    // Appends the vertices of the triangles of draw `s` (of triangles or fans) that `sieve` keeps,
+    // as independent triangles; false when it keeps every one.
+    bool Sieve(const Step& s, const GlSieve& sieve, std::vector<uint32_t>& kept) const;
+    void DrawTriangles(const std::vector<uint32_t>& kept) const;
+    void ReplaySteps(const Box& visible, double pixel, const GlSieve* sieve) const;
     // Whether a replay at `pixel` follows a plan; makes the plan when the last one does not serve.
     bool Planned(double pixel) const;
-    void ReplayPlanned(const Box& visible, double pixel) const;
+    void ReplayPlanned(const Box& visible, double pixel, const GlSieve* sieve) const;
     // Issues the steps that make matrix `link` from the view's.
     void ApplyMatrix(uint32_t link) const;
 
@@ -153,6 +168,7 @@ private:
     std::vector<LineState> m_lineStates;   // those the draws of lines are drawn in
     LineState m_lineState{1, false, 0, 0}; // as the steps so far leave it (the pattern set last)
     std::vector<MatrixLink> m_links{{0, 0}}; // the first one is the view's matrix
+    std::vector<Matrix> m_linkMatrices{kIdentity}; // what each makes, from the drawing's frame
     std::vector<uint32_t> m_matrixStack;   // the matrices pushed, as links
     uint32_t m_matrix = 0;
     bool m_plannable = true; // the steps hold nothing whose order a plan could upset
@@ -162,6 +178,7 @@ private:
     mutable std::vector<uint32_t> m_draws; // the draw steps, as the plan numbers them
     mutable std::vector<uint32_t> m_chain; // reused by ApplyMatrix
     mutable std::vector<int32_t> m_runFirsts, m_runCounts; // reused by ReplayPlanned
+    mutable std::vector<uint32_t> m_kept, m_stepKept;       // reused by the sieve
 
     unsigned m_buffer = 0;
     size_t m_capacity = 0; // bytes the buffer object holds

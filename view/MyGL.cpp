@@ -307,11 +307,15 @@ void MyGL::paintGL()
     });
 }
 
+// The frame's depth and stencil share one buffer: cleared together, software OpenGL fills it
+// whole, where clearing the depth alone keeps every pixel's stencil bits one by one. Nothing draws
+// with the stencil, so clearing it changes no picture.
 void MyGL::ClearFrame()
 {
     glClearColor(0, 0, 0, 0);
     glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void MyGL::DrawDrawing()
@@ -322,7 +326,8 @@ void MyGL::DrawDrawing()
     glScaled(1 / m_zoom, 1 / m_zoom, 1);
     glTranslated(m_panX, m_panY, 0);
     const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
-    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom);
+    const GlSieve sieve(-hw - m_panX, -hh - m_panY, m_zoom);
+    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom, &sieve);
     glPopMatrix();
 }
 

@@ -340,10 +340,27 @@ glBlockPtr Crossings()
     return b;
 }
 
+// Filled disks and triangles from a few pixels down to specks far smaller than one, over lines of
+// other colours at one depth: the frame leaves out the pieces of them that cover no pixel centre.
+glBlockPtr Specks()
+{
+    auto b = std::make_shared<glBlock>();
+    for (int k = 0; k < 60; ++k) {
+        const double x = 3.17 * k + 0.013 * k * k, y = 7.3 * (k % 7) + 0.37 * k;
+        b->AddPointer(x, y, 0.08 + 0.05 * (k % 13), k % 3 ? 0xFF00 : 0xFF00FF);
+        b->AddPolygon({x + 1.1, y + 0.3, 0, x + 1.9, y + 0.45, 0, x + 1.4, y + 0.2 + 0.03 * (k % 5), 0}, 0xFFFF);
+    }
+    b->AddLine(-1.3, 10.27, 200.4, 12.61, 0xFF, 1, 0);
+    b->AddLine(50.2, -2.3, 52.9, 50.7, -1, 1, 1);
+    return b;
+}
+
 // The same crossings seen from near, and from far off.
 INSTANTIATE_TEST_SUITE_P(Batches, SamePicture,
                          ::testing::Values(Fixture{"crossings", Crossings,
-                                                   {{0, 0, 30, 20}, {0, -8, 20, 2}, {-300, -300, 300, 300}}}),
+                                                   {{0, 0, 30, 20}, {0, -8, 20, 2}, {-300, -300, 300, 300}}},
+                                           Fixture{"specks", Specks,
+                                                   {{0, 0, 60, 40}, {-400, -300, 600, 400}, {-800, -600, 1000, 700}}}),
                          FixtureName);
 
 } // namespace
