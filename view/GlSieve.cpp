@@ -52,6 +52,9 @@ bool GlSieve::MayCover(const double (&x)[3], const double (&y)[3], double slack)
     if (!std::isfinite(area) || area == 0)
         return true;
     const double turn = area > 0 ? 1 : -1;
+    // Outside wherever the edge's ends lie within the slack of theirs: moving them by d at most
+    // moves the side by 2d|p - a| + d|b - a| + 2d² at most.
+    const double d = slack * std::sqrt(2.0);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             const double px = x0 + i + 0.5, py = y0 + j + 0.5;
@@ -60,9 +63,6 @@ bool GlSieve::MayCover(const double (&x)[3], const double (&y)[3], double slack)
                 const int f = (e + 1) % 3;
                 const double ex = x[f] - x[e], ey = y[f] - y[e];
                 const double side = turn * (ex * (py - y[e]) - ey * (px - x[e]));
-                // Outside wherever the edge's ends lie within the slack of theirs: moving them by
-                // d at most moves the side by 2d|p - a| + d|b - a| + 2d² at most.
-                const double d = slack * std::sqrt(2.0);
                 outside = side < -(2 * d * std::hypot(px - x[e], py - y[e]) + d * std::hypot(ex, ey) + 2 * d * d);
             }
             if (!outside)
