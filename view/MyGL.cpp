@@ -327,7 +327,11 @@ void MyGL::DrawDrawing()
     glTranslated(m_panX, m_panY, 0);
     const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
     const GlSieve sieve(-hw - m_panX, -hh - m_panY, m_zoom);
-    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom, &sieve);
+    // Asked of the frame buffer drawn into now: the view's own and the drawing's copy may differ.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom,
+                  GlSieve::Applies(sampleBuffers) ? &sieve : nullptr);
     glPopMatrix();
 }
 
