@@ -290,9 +290,9 @@ void ExpectSamePicture(const Fixture& fixture, int samples)
     const glBlockPtr block = fixture.build();
     MyGL view;
     if (samples > 0) {
-        QSurfaceFormat format = view.format();
-        format.setSamples(samples);
-        view.setFormat(format);
+        QSurfaceFormat multisampled = view.format();
+        multisampled.setSamples(samples);
+        view.setFormat(multisampled);
     }
     Show(view, 420, 300);
     ASSERT_TRUE(view.GLReady());
