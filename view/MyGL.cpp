@@ -327,7 +327,11 @@ void MyGL::DrawDrawing()
     glTranslated(m_panX, m_panY, 0);
     const double hw = m_w / 2.0 * m_zoom, hh = m_h / 2.0 * m_zoom;
     const GlSieve sieve(-hw - m_panX, -hh - m_panY, m_zoom);
-    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom, &sieve);
+    // Asked of the frame buffer drawn into now: the view's own and the drawing's copy may differ.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    m_show.Replay({-hw - m_panX, -hh - m_panY, hw - m_panX, hh - m_panY}, m_zoom,
+                  GlSieve::Applies(sampleBuffers) ? &sieve : nullptr);
     glPopMatrix();
 }
 
@@ -725,8 +729,7 @@ bool MyGL::eventFilter(QObject* watched, QEvent* event)
         }
         case QEvent::FocusIn:
             m_active = true;
-            m_crossHair = true;
-            update();
+            FocusGained();
             break;
         case QEvent::FocusOut:
             m_active = false;
@@ -765,8 +768,22 @@ void MyGL::leaveEvent(QEvent*)
 // through, which a busy window can hold up; where the pointer is now is asked at each tick.
 void MyGL::TimerTick()
 {
-    if (!underMouse() || !rect().contains(mapFromGlobal(QCursor::pos())))
+    if (!PointerInside())
         PointerLeft();
+}
+
+bool MyGL::PointerInside() const { return underMouse() && rect().contains(mapFromGlobal(QCursor::pos())); }
+
+// The focus comes back when a dialog closes, wherever the pointer is: the cross-hair shows only
+// when the pointer is in the view now, and where it is now, not where the view last saw it move.
+void MyGL::FocusGained()
+{
+    m_crossHair = PointerInside();
+    if (m_crossHair) {
+        m_pointer = Device(mapFromGlobal(QCursor::pos()));
+        m_timer.start();
+    }
+    update();
 }
 
 void MyGL::PointerLeft()

@@ -99,6 +99,9 @@ private:
     void PopupMenu(QPoint global);
     void KeyZoom(int key);
     void TimerTick();
+    // Whether the screen pointer is over the view now (no window in front of it).
+    bool PointerInside() const;
+    void FocusGained();
     void PointerLeft();
     void ShowSavedDrawing(const ModToDWG::SavedDrawing& saved);
     void Fit(double dx, double dy, double margin);

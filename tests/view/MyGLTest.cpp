@@ -10,17 +10,21 @@
 #include "ShownView.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +180,116 @@ TEST(MyGL, CrossHairFollowsThePointerUntilItLeavesTheView)
     QCursor::setPos(v.view.mapToGlobal(QPoint(600, 500)));
     QTest::qWait(300);
     EXPECT_FALSE(arms());
+}
+
+// The view beside another widget in one window, as the main window holds it beside its ribbon and
+// grid; the real pointer moves between them.
+struct ViewBeside {
+    QWidget window;
+    MyGL* view = new MyGL(&window);
+    QPushButton* other = new QPushButton(QStringLiteral("other"), &window);
+
+    ViewBeside()
+    {
+        view->setGeometry(0, 0, 400, 300);
+        other->setGeometry(420, 0, 150, 300);
+        window.setGeometry(50, 50, 570, 300);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(view->GLReady());
+    }
+    ~ViewBeside() { QCursor::setPos(1500, 900); }
+
+    // Moves the real pointer and lets the view hear of it.
+    void PointerTo(QWidget* w, QPoint pos)
+    {
+        QCursor::setPos(w->mapToGlobal(pos));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->underMouse() == (w == view); }));
+        QTest::qWait(100); // the timer's tick included
+    }
+    bool ViewHasFocus() const
+    {
+        const QWidget* f = QApplication::focusWidget();
+        return f && view->isAncestorOf(f);
+    }
+    void GiveViewFocus()
+    {
+        view->findChild<QComboBox*>()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ViewHasFocus());
+    }
+    // Opens a modal dialog away from the view, runs `meanwhile` while it is up, and cancels it.
+    void DialogCancelled(const std::function<void()>& meanwhile = {})
+    {
+        QDialog dialog(&window);
+        dialog.setGeometry(1000, 600, 200, 100);
+        QTimer::singleShot(200, &dialog, [&] {
+            if (meanwhile)
+                meanwhile();
+            QTimer::singleShot(200, &dialog, &QDialog::reject);
+        });
+        dialog.exec();
+        window.activateWindow(); // as the window manager does when the dialog goes
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ViewHasFocus(); }));
+        QTest::qWait(100);
+    }
+    // Pixels of the white cross-hair (nothing else in these frames is white).
+    int CrossHairPixels()
+    {
+        const QImage f = view->grabFramebuffer();
+        int n = 0;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                n += Is(f.pixel(x, y), 255, 255, 255);
+        return n;
+    }
+    bool CrossHairAt(QPoint p)
+    {
+        const QImage f = view->grabFramebuffer();
+        return Near(f, p.x() - 20, p.y(), 255, 255, 255) && Near(f, p.x() + 20, p.y(), 255, 255, 255) &&
+               Near(f, p.x(), p.y() - 20, 255, 255, 255) && Near(f, p.x(), p.y() + 20, 255, 255, 255);
+    }
+};
+
+TEST(MyGL, GainingTheFocusWithThePointerOutsideShowsNoCrossHair)
+{
+    struct Case {
+        const char* how;
+        std::function<void(ViewBeside&)> focusComesBack;
+    } cases[] = {
+        {"a dialog cancelled", [](ViewBeside& v) { v.DialogCancelled(); }},
+        {"the focus given", [](ViewBeside& v) {
+             v.other->setFocus(Qt::TabFocusReason);
+             v.GiveViewFocus();
+         }},
+    };
+    for (const Case& c : cases) {
+        ViewBeside v;
+        v.GiveViewFocus();
+        v.PointerTo(v.view, QPoint(100, 100));
+        ASSERT_TRUE(v.CrossHairAt(QPoint(100, 100))) << c.how;
+        v.PointerTo(v.other, QPoint(75, 150)); // through the view and out to its neighbour
+        ASSERT_EQ(v.CrossHairPixels(), 0) << c.how;
+        c.focusComesBack(v);
+        EXPECT_TRUE(v.ViewHasFocus()) << c.how;
+        EXPECT_EQ(v.CrossHairPixels(), 0) << c.how;
+    }
+}
+
+TEST(MyGL, GainingTheFocusWithThePointerInsideShowsTheCrossHairWhereThePointerIsNow)
+{
+    ViewBeside v;
+    v.GiveViewFocus();
+    v.PointerTo(v.view, QPoint(100, 100));
+    ASSERT_TRUE(v.CrossHairAt(QPoint(100, 100)));
+    // The dialog keeps the pointer's moves from the view.
+    v.DialogCancelled([&] { QCursor::setPos(v.view->mapToGlobal(QPoint(300, 200))); });
+    EXPECT_TRUE(v.CrossHairAt(QPoint(300, 200)));
+    EXPECT_FALSE(v.CrossHairAt(QPoint(100, 100)));
+    // Leaving the view afterwards takes it away.
+    v.PointerTo(v.other, QPoint(75, 150));
+    EXPECT_EQ(v.CrossHairPixels(), 0);
 }
 
 // A red segment at depth z, as annotations draw in front of the primitives.

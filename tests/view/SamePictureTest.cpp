@@ -166,6 +166,22 @@ int Lit(const QImage& img)
     return n;
 }
 
+// The pixels that show a colour between the drawing's pure ones: edges a multisampled frame blends.
+int Blended(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            for (int c : {qRed(p), qGreen(p), qBlue(p)})
+                if (c != 0 && c != 255) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
 struct Fixture {
     const char* name;
     std::function<glBlockPtr()> build;
@@ -268,15 +284,24 @@ protected:
     static void SetUpTestSuite() { ASSERT_TRUE(LoadStrokeFont()); }
 };
 
-TEST_P(SamePicture, AsDrawnDirectly)
+// Draws the fixture in the view and directly, with `samples` samples a pixel (0: one, at the centre).
+void ExpectSamePicture(const Fixture& fixture, int samples)
 {
-    const Fixture& fixture = GetParam();
     const glBlockPtr block = fixture.build();
     MyGL view;
+    if (samples > 0) {
+        QSurfaceFormat multisampled = view.format();
+        multisampled.setSamples(samples);
+        view.setFormat(multisampled);
+    }
     Show(view, 420, 300);
     ASSERT_TRUE(view.GLReady());
     view.setModelSpace(block);
-    DirectView direct(view.format());
+    // The view's format once shown is its context's, whose own frame buffer takes no samples.
+    QSurfaceFormat format = view.format();
+    if (samples > 0)
+        format.setSamples(samples);
+    DirectView direct(format);
     Show(direct, 420, 300);
     {
         GlRecorder rec;
@@ -307,8 +332,13 @@ TEST_P(SamePicture, AsDrawnDirectly)
         const Difference d = Compare(mine, reference);
         EXPECT_EQ(d.count, 0) << fixture.name << ", view " << i << ": first at " << d.first.x() << ", " << d.first.y();
         EXPECT_GT(Lit(reference), 50) << fixture.name << ", view " << i; // the fixture shows something
+        if (samples > 0) { // the frame is multisampled indeed
+            EXPECT_GT(Blended(reference), 0) << fixture.name << ", view " << i;
+        }
     }
 }
+
+TEST_P(SamePicture, AsDrawnDirectly) { ExpectSamePicture(GetParam(), 0); }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, SamePicture,
@@ -362,5 +392,12 @@ INSTANTIATE_TEST_SUITE_P(Batches, SamePicture,
                                            Fixture{"specks", Specks,
                                                    {{0, 0, 60, 40}, {-400, -300, 600, 400}, {-800, -600, 1000, 700}}}),
                          FixtureName);
+
+// A driver setting may force multisampling on: a triangle then colours every pixel one of whose
+// samples it covers, centre or not, and the specks must all be drawn.
+TEST(SamePictureMultisampled, SpecksAsDrawnDirectly)
+{
+    ExpectSamePicture(Fixture{"specks", Specks, {{0, 0, 60, 40}, {-400, -300, 600, 400}}}, 4);
+}
 
 } // namespace
