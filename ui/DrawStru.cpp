@@ -64,6 +64,7 @@ public:
     void SetName(const QStringList& lines) override { m_w.m_grid->SetName(lines); }
     void SetValue(const QStringList& entries) override { m_w.m_grid->SetValue(entries); }
     void GetInputBox(int32_t key) override { m_w.m_grid->GetInputBox(key); }
+    void EndEdit() override { m_w.m_grid->EndEdit(); }
 
     void SetModelSpace(const glBlockPtr& block) override { m_w.m_view->setModelSpace(block); }
     void ZoomAll() override { m_w.m_view->ZoomAll(); }
