@@ -64,6 +64,7 @@ public:
     void SetName(const QStringList& lines) override { m_w.m_grid->SetName(lines); }
     void SetValue(const QStringList& entries) override { m_w.m_grid->SetValue(entries); }
     void GetInputBox(int32_t key) override { m_w.m_grid->GetInputBox(key); }
+    void EndEdit() override { m_w.m_grid->EndEdit(); }
 
     void SetModelSpace(const glBlockPtr& block) override { m_w.m_view->setModelSpace(block); }
     void ZoomAll() override { m_w.m_view->ZoomAll(); }
@@ -143,6 +144,7 @@ DrawStru::DrawStru(const DesignRegistry& registry, QWidget* parent)
     // The panes are the panels' first two visible children in the order they were placed: the
     // view left of the parameter column, the grid over the label.
     m_bar = new TabToolBar(this);
+    m_bar->installEventFilter(this);
     m_split1 = new SplitPanel(this);
     m_view = new MyGL(m_split1);
     m_split2 = new SplitPanel(m_split1);
@@ -189,6 +191,7 @@ DrawStru::~DrawStru()
     for (QObject* control : {static_cast<QObject*>(m_bar), static_cast<QObject*>(m_grid),
                              static_cast<QObject*>(m_view)})
         control->disconnect(this);
+    m_bar->removeEventFilter(this);
     m_logic->ReleaseDesigns();
 }
 
@@ -357,8 +360,21 @@ void DrawStru::showEvent(QShowEvent* event)
     }
 }
 
+// The ribbon acts on the release of a click (a design, a tab, a command), and the grid's edit is
+// ended just before it: the ribbon never takes the keyboard focus, so the editor would stay open,
+// and once the ribbon has acted a design switch would take the value to the next design. Should
+// the commit say something in a message box, the ribbon has had its press and still gets its
+// release, after the box.
+bool DrawStru::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar && event->type() == QEvent::MouseButtonRelease)
+        m_logic->CommitEdit();
+    return QWidget::eventFilter(watched, event);
+}
+
 void DrawStru::closeEvent(QCloseEvent* event)
 {
+    m_logic->CommitEdit();
     Guarded("releasing the designs", [&] { m_logic->ReleaseDesigns(); });
     event->accept();
 }

@@ -255,6 +255,13 @@ void MainWindowLogic::RedrawDesign(bool zoom, int32_t highlightKey)
 
 // ---- commands ----------------------------------------------------------------------------------
 
+// The commit raises the grid's ValueChange, whose handler has reloaded the grid and redrawn before
+// this returns: the command then runs on the values the user sees.
+void MainWindowLogic::CommitEdit()
+{
+    Guarded("ending the edit", [&] { m_grid.EndEdit(); });
+}
+
 const std::vector<MainWindowLogic::MenuItem>& MainWindowLogic::ApplicationMenu()
 {
     static const std::vector<MenuItem> items{
@@ -278,14 +285,21 @@ void MainWindowLogic::RunCommand(int32_t id)
     switch (id) {
     case OpenCommand: OpenTemplate(); break;
     case SaveCommand: SaveTemplate(); break;
-    case ExportCommand: Guarded("export", [&] { m_shell.ExportDrawing(); }); break;
-    case ExitCommand: Guarded("closing the window", [&] { m_shell.CloseWindow(); }); break;
+    case ExportCommand:
+        CommitEdit();
+        Guarded("export", [&] { m_shell.ExportDrawing(); });
+        break;
+    case ExitCommand:
+        CommitEdit();
+        Guarded("closing the window", [&] { m_shell.CloseWindow(); });
+        break;
     default: break; // the menu dismissed
     }
 }
 
 void MainWindowLogic::MainMenuClick(float X, float Y)
 {
+    CommitEdit();
     int32_t id = 0;
     Guarded("application menu", [&] { id = m_shell.TrackMenu(ApplicationMenu(), MenuCorner(m_shell.CursorPos(), X, Y)); });
     RunCommand(id);
@@ -309,6 +323,7 @@ void MainWindowLogic::HelpClick(int16_t Index)
 
 void MainWindowLogic::SaveTemplate()
 {
+    CommitEdit();
     Guarded("saving a template", [&] {
         // A type without a design has no values: no dialog, no file.
         if (TypeCode() < 300 || !Find(TypeCode()))
@@ -330,6 +345,7 @@ void MainWindowLogic::SaveTemplate()
 
 void MainWindowLogic::OpenTemplate()
 {
+    CommitEdit();
     Guarded("opening a template", [&] {
         const QString path = m_dialogs->FileDialog(QStringLiteral("打开"), TemplateFile::DialogFilter(), false);
         if (path.isEmpty())

@@ -29,6 +29,8 @@ public:
         virtual void SetValue(const QStringList& entries) = 0;
         // Selects the row of the pick key and opens its editor.
         virtual void GetInputBox(int32_t key) = 0;
+        // Commits the open editor as leaving it does; nothing when none is open.
+        virtual void EndEdit() = 0;
     };
 
     // The drawing view.
@@ -113,6 +115,13 @@ public:
     void ToDWGend();
     // The window became active: the drawing is fitted again.
     void Activate();
+
+    // What is typed into the grid's open editor and not yet confirmed counts: it is committed to
+    // the design shown, as leaving the editor commits it, before a command reads, writes or
+    // replaces the values. The commands below call it first; the window calls it before the
+    // ribbon acts (the ribbon never takes the keyboard focus, so the editor is not left) and
+    // before it closes.
+    void CommitEdit();
 
     // --- commands -----------------------------------------------------------------------------------
     // The application button released at (X, Y) twips inside it: the application menu.

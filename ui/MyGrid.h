@@ -43,6 +43,10 @@ public:
     // Selects the row with pick key SelectKey (or, with IsIndex, the row of that index), brings it
     // into view and opens its editor; an open editor is committed first.
     void GetInputBox(int32_t SelectKey, bool IsIndex = false);
+    // Commits the open editor as leaving it does: a value that passes goes into its row and raises
+    // ValueChange, a refused one is said as usual. Nothing when no editor is open. The host calls
+    // it before a command of its own reads or replaces the values.
+    void EndEdit();
 
     bool Locked() const { return locked_; }
     void setLocked(bool locked);
@@ -109,7 +113,6 @@ private:
     QWidget* EditorOf(QObject* object) const;
     void HideEditor(QWidget* editor);
     void HideEditors();
-    void EndEdit();
     void ShowMessage(const QString& text);
 
     ParamModel model_;

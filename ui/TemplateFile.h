@@ -26,8 +26,8 @@ QByteArray Write(int32_t code, const QStringList& entries);
 bool Save(const QString& path, const QByteArray& bytes, QString* reason);
 
 // Why a save to `path` failed, in the user's words for the common cases (the folder is missing, no
-// permission, the disk is full, a read-only disk or file); for the rest the system's own words,
-// `systemText`.
+// permission, the disk is full, a read-only disk or file, the file size limit, a failing disk); for
+// the rest the system's own words, `systemText`.
 QString FailureReason(const QString& path, const QString& systemText);
 
 struct Result {

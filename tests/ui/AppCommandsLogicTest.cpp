@@ -188,3 +188,48 @@ TEST_F(WindowLogic, ATypeWhoseDesignIsNotBuiltIsAWrongFormat)
     }
     EXPECT_EQ(controls.current, QStringLiteral("401"));
 }
+
+// A value typed into the grid and not confirmed is committed to the design shown before a command
+// reads, writes or replaces the values, and the command then runs on it; with the menu, before
+// the menu is shown.
+TEST_F(WindowLogic, AValueTypedAndNotConfirmedIsCommittedBeforeTheCommandRuns)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed.STU");
+    const QString menu = QStringLiteral("menu at 490,330: 1 打开模板(&O)|2 保存模板(&S)|3 输出到AutoCAD(&C)|0 -|4 退出(Q)");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList then; // the command's own calls, after those of the commit
+    };
+    const Case cases[] = {
+        {"open", [&] { logic.MenuClick("1"); }, {kOpenDialog}},
+        {"save", [&] { controls.path = path; logic.MenuClick("2"); }, {kSaveDialog, "401.GetValue"}},
+        {"export", [&] { logic.MenuClick("3"); }, {"export"}},
+        {"menu dismissed", [&] { controls.menuChoice = 0; logic.MainMenuClick(150, 225); }, {menu}},
+        {"menu save", [&] { controls.path = path; controls.menuChoice = 2; logic.MainMenuClick(150, 225); },
+         {menu, kSaveDialog, QStringLiteral("ask 文件已经存在，是否替换？"), "401.GetValue"}},
+        {"menu exit", [&] { controls.menuChoice = 4; logic.MainMenuClick(150, 225); }, {menu, "close"}},
+    };
+    controls.replace = true;
+    int typed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString entry = QStringLiteral("a=%1").arg(++typed);
+        controls.typed = entry;
+        controls.path.clear();
+        c.run();
+        const QStringList l = log.Take();
+        // The whole edit: the design takes the entry (the fake keeps it alone), the grid shows its
+        // values, the drawing follows.
+        const QStringList commit{"grid.EndEdit " + entry, "401.SetValue(" + entry + ", true)", "401.GetValue",
+                                 "grid.SetValue " + entry, "401.DrawStructure(none, \"\")"};
+        ASSERT_EQ(l.size(), commit.size() + 1 + c.then.size()) << l.join('\n').toStdString();
+        EXPECT_EQ(l.mid(0, commit.size()), commit);
+        EXPECT_TRUE(l[commit.size()].startsWith("view.ModelSpace 401 sheet")) << l[commit.size()].toStdString();
+        EXPECT_EQ(l.mid(commit.size() + 1), c.then);
+    }
+    // Both saves wrote the value typed last before them.
+    EXPECT_EQ(Bytes(path), "Quil:Structure\r\n 401 \r\na=45\r\n");
+    EXPECT_TRUE(messages.isEmpty());
+}

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,6 +165,102 @@ TEST_F(Commands, TheQuickAccessButtonsSaveATemplateAndOpenItFromTheOtherTab)
     EXPECT_EQ(answers.asked, QStringList({QStringLiteral("保存 构件模板(*.STU)|*.STU save"),
                                           QStringLiteral("打开 构件模板(*.STU)|*.STU open")}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// A value typed into the grid and not confirmed with Enter counts for what the ribbon does next,
+// though the ribbon never takes the keyboard focus from the editor: the saved template, the
+// exported drawing, another design shown and this one again, another tab and this one again; and
+// closing the window.
+TEST_F(Commands, AValueTypedAndNotConfirmedCountsForTheRibbonsCommandsAndSwitches)
+{
+    const SubStrPtr design = window->Logic().Substructure(401);
+    ASSERT_TRUE(design);
+    const QString key = QStringLiteral("背墙厚");
+    const int row = RowOf(key);
+    ASSERT_GE(row, 0);
+    const int32_t pick = Grid()->Model().Rows[size_t(row)].PickKey;
+    auto type = [&](const QString& text) {
+        ClickRow(row);
+        QTest::keyClick(Grid(), Qt::Key_Return);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor->isVisible() && editor != Grid());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+    };
+    // The value as the design holds it, as the grid shows it, and whether an editor is still open.
+    auto held = [&] {
+        for (const QString& entry : design->GetValue())
+            if (entry.startsWith(key + "="))
+                return entry.mid(key.size() + 1);
+        return QString();
+    };
+    auto editing = [&] { return QApplication::focusWidget() != Grid() && Grid()->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_EQ(held(), QStringLiteral("35"));
+
+    // Saved with the quick-access button.
+    type(QStringLiteral("47"));
+    answers.path = dir.filePath("typed.STU");
+    ClickTop(1);
+    EXPECT_TRUE(TemplateFile::Read(Bytes(answers.path), [](int32_t) { return true; })
+                    .entries.contains(key + QStringLiteral("=47")));
+    EXPECT_EQ(held(), QStringLiteral("47"));
+    EXPECT_EQ(RowValue(key), QStringLiteral("47."));
+    EXPECT_FALSE(editing());
+
+    // Exported with the quick-access button: the file holds the drawing on the screen.
+    type(QStringLiteral("46"));
+    ClickTop(2);
+    EXPECT_EQ(held(), QStringLiteral("46"));
+    EXPECT_FALSE(editing());
+    ASSERT_EQ(opened.paths.size(), 1);
+    QString failure;
+    const QJsonObject dxf = ReadBackDxf(opened.paths[0], &failure);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    QFile::remove(opened.paths[0]);
+    QStringList inFile, onScreen, picked;
+    for (const QJsonValue& e : dxf["entities"].toArray())
+        if (e["type"].toString() == QStringLiteral("DIMENSION"))
+            inFile << e["text"].toString();
+    for (const DrawnText& t : DrawnTexts(*View()->ModelSpace())) {
+        if (t.kind == QStringLiteral("glDimLinear") || t.kind == QStringLiteral("glDimDiametric"))
+            onScreen << t.text;
+        if (t.pick == pick)
+            picked << t.text;
+    }
+    std::sort(inFile.begin(), inFile.end());
+    std::sort(onScreen.begin(), onScreen.end());
+    EXPECT_EQ(inFile, onScreen);
+    EXPECT_TRUE(picked.contains(QStringLiteral("46"))) << picked.join(' ').toStdString();
+    EXPECT_TRUE(inFile.contains(QStringLiteral("46")));
+
+    // Another design on the ribbon, and back.
+    type(QStringLiteral("45"));
+    ClickButton(402);
+    EXPECT_EQ(held(), QStringLiteral("45"));
+    ClickButton(401);
+    EXPECT_EQ(RowValue(key), QStringLiteral("45."));
+
+    // The other tab, and back.
+    type(QStringLiteral("44"));
+    ClickTab(1);
+    EXPECT_EQ(held(), QStringLiteral("44"));
+    ClickTab(0);
+    EXPECT_EQ(Bar()->CurButtonID(), QStringLiteral("401"));
+    EXPECT_EQ(RowValue(key), QStringLiteral("44."));
+
+    // Escape still drops what was typed.
+    type(QStringLiteral("42"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ClickButton(402);
+    ClickButton(401);
+    EXPECT_EQ(held(), QStringLiteral("44"));
+    EXPECT_EQ(RowValue(key), QStringLiteral("44."));
+
+    // The window closed: the design has the value before it goes.
+    type(QStringLiteral("43"));
+    window->close();
+    EXPECT_EQ(held(), QStringLiteral("43"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("提示|图形已保存为:\n") + opened.paths[0]});
 }
 
 TEST_F(Commands, AnOpenedTemplatesRefusedValuesAreListedOnceAfterTheOpen)

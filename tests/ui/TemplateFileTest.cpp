@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <linux/capability.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -101,6 +103,34 @@ private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2] = {};
     bool m_changed = false;
+};
+
+// While this lives no file of the process grows beyond `bytes`: a write past the limit fails with
+// "file too large" instead of raising the signal that would end the process, as a full disk fails it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        const rlimit held{bytes, m_saved.rlim_max};
+        m_set = setrlimit(RLIMIT_FSIZE, &held) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Held() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    bool m_set = false;
+    void (*m_oldSignal)(int) = SIG_DFL;
 };
 
 } // namespace
@@ -233,6 +263,33 @@ TEST_F(Templates, AFailedSaveKeepsTheOldFileWholeAndSaysWhy)
     EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + lost + QStringLiteral("保存失败!\n文件夹不存在")});
 }
 
+// A write that the file system refuses part way (a full disk, the file size limit) shows only when
+// the written bytes reach it: nothing may be renamed over the old file then, and nothing is left.
+TEST_F(Templates, AWriteTheFileSystemRefusesKeepsTheOldFileByteForByteAndLeavesNoFile)
+{
+    const QString tooLarge = QStringLiteral("文件超出大小限制");
+    // Nothing of the file fits, and the first line of it does.
+    for (const rlim_t limit : {rlim_t(0), rlim_t(16)}) {
+        SCOPED_TRACE(limit);
+        QTemporaryDir folder;
+        const QString old = folder.filePath("old.STU"), fresh = folder.filePath("new.STU");
+        const QByteArray oldBytes("Quil:Structure\r\n 402 \r\n");
+        ASSERT_TRUE(Put(old, oldBytes));
+        controls.replace = true;
+        {
+            const FileSizeLimit held(limit);
+            ASSERT_TRUE(held.Held());
+            Save(old);
+            Save(fresh);
+        }
+        EXPECT_EQ(Bytes(old), oldBytes);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.STU"});
+        EXPECT_EQ(messages, QStringList({QStringLiteral("|文件:") + old + QStringLiteral("保存失败!\n") + tooLarge,
+                                         QStringLiteral("|文件:") + fresh + QStringLiteral("保存失败!\n") + tooLarge}));
+        messages.clear();
+    }
+}
+
 TEST(TemplateFileSave, SaysWhyInTheUsersWordsForTheCommonFailuresAndInTheSystemsForTheRest)
 {
     QTemporaryDir dir;
@@ -246,7 +303,9 @@ TEST(TemplateFileSave, SaysWhyInTheUsersWordsForTheCommonFailuresAndInTheSystems
         {QString::fromLocal8Bit(strerror(EROFS)), QStringLiteral("磁盘是只读的")},
         {QString::fromLocal8Bit(strerror(EACCES)), QStringLiteral("没有写入权限")},
         {QString::fromLocal8Bit(strerror(ENOENT)), QStringLiteral("文件夹不存在")},
-        {QString::fromLocal8Bit(strerror(EIO)), QString::fromLocal8Bit(strerror(EIO))},
+        {QString::fromLocal8Bit(strerror(EFBIG)), QStringLiteral("文件超出大小限制")},
+        {QString::fromLocal8Bit(strerror(EIO)), QStringLiteral("磁盘读写出错")},
+        {QString::fromLocal8Bit(strerror(EBADF)), QString::fromLocal8Bit(strerror(EBADF))},
         {QStringLiteral("Unknown error"), QStringLiteral("Unknown error")},
     };
     for (const auto& c : cases)

@@ -126,11 +126,24 @@ struct FakeControls : MainWindowLogic::Grid,
     int32_t menuChoice = 0; // what the user picks in the application menu
     QString path;           // what the user chooses in a file dialog ("" cancels)
     bool replace = false;   // the answer to the question before a file is replaced
+    // What is typed into the grid's open editor and not confirmed, "key=value"; empty: no editor
+    // is open. Ending the edit commits it through `commit`, as the grid raises ValueChange.
+    QString typed;
+    std::function<void(const QString& key, const QString& value)> commit;
     explicit FakeControls(Log& l) : log(l) {}
 
     void SetName(const QStringList& lines) override { log("grid.SetName " + lines.join('|')); }
     void SetValue(const QStringList& entries) override { log("grid.SetValue " + entries.join('|')); }
     void GetInputBox(int32_t key) override { log(QStringLiteral("grid.GetInputBox %1").arg(key)); }
+    void EndEdit() override
+    {
+        if (typed.isEmpty())
+            return;
+        log("grid.EndEdit " + typed);
+        const QString entry = std::exchange(typed, {});
+        if (commit)
+            commit(entry.section('=', 0, 0), entry.section('=', 1));
+    }
     void SetModelSpace(const glBlockPtr& block) override
     {
         log(QStringLiteral("view.ModelSpace %1, highlight %2").arg(block->name).arg(block->HighLightKey()));
@@ -195,6 +208,7 @@ protected:
         : registry(Entries()), controls(log), logic(registry, controls, controls, controls, controls, controls)
     {
         controls.click = [this](const QString& ID) { logic.ButtonClick(ID); };
+        controls.commit = [this](const QString& key, const QString& value) { logic.ValueChange(key, value, -1); };
         logic.CreateDesigns();
         log.Take();
     }
