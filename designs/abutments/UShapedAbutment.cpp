@@ -62,11 +62,11 @@ std::map<int32_t, QStringList> ParamLists()
 ValueTable::Row Batter(const QString& key, double& field)
 {
     ValueTable::Row r = ValueTable::Plain(key, field);
-    r.custom = [](const QString& text) -> std::optional<double> {
-        const auto n = ValueTable::Number(Convert{}, text);
-        if (!n)
-            return std::nullopt;
-        return *n < 1 ? 1 : *n;
+    r.custom = [](const QString& text) -> std::optional<ValueTable::Converted> {
+        const auto n = ValueTable::Conversion(Convert{}, text);
+        if (!n || n->number >= 1)
+            return n;
+        return ValueTable::Converted{1, ValueTable::Change::AtLeast};
     };
     return r;
 }
