@@ -264,13 +264,17 @@ void ValueTable::Apply(const Row& row, const QString& key, const QString& value,
         Notify::Refused({key, value, kept, reason, false});
         return;
     }
-    if (row.storeText)
-        return; // a text is taken as typed
     // The row's own conversion says why it took the value other than typed, as long as nothing
     // after it changed the value again. Otherwise a follow-up that put the old value back refused
     // the new one.
-    const bool explained = change != Change::None && kept == taken;
+    const QString textReason = row.storeText && row.textReason ? row.textReason(value) : QString();
+    const bool explained = (change != Change::None || !textReason.isEmpty()) && kept == taken;
     const bool refused = !explained && kept == before;
+    if (row.storeText) {
+        if (!textReason.isEmpty())
+            Notify::Refused({key, value, kept, textReason, !refused});
+        return; // otherwise the text is taken as typed
+    }
     const auto held = Numbers::StrictNumber(kept);
     if (!held || (typed && SameNumber(*typed, *held)))
         return;

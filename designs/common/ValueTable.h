@@ -85,6 +85,9 @@ public:
         std::function<void(double)> store;
         // Text rows take the value text unconverted; false refuses it.
         std::function<bool(const QString&)> storeText;
+        // Why a text row took a value other than typed (what it dropped of it), said once; empty
+        // when it took the value as typed. A text row without it takes every text as typed.
+        std::function<QString(const QString&)> textReason;
         // The value GetValue writes; a row without one is not reported.
         std::function<QString()> report;
         // Runs after an entry reached the row, whether its value was stored or refused; it

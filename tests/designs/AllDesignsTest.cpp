@@ -196,3 +196,32 @@ TEST(DesignValues, AValueChangedOnTheWayInSaysWhatTheConversionDid)
         {404, "", "背墙厚=abc", "35", "不是有效数值", false},
     });
 }
+
+// A column spacing list drops the pieces it cannot take and keeps the others; it says so once,
+// with the reason of the first piece it dropped, also when what it keeps is what it had. A list
+// taken as typed says nothing; one of more spacings than any pier has is refused whole.
+TEST(DesignValues, ASpacingListSaysWhatItDropped)
+{
+    const QString many = QStringLiteral("桥墩间距布置=") + QStringList(101, QStringLiteral("200")).join(u'+');
+    for (int32_t code : {301, 302, 1002}) {
+        ExpectTold({
+            {code, "", "桥墩间距布置=850+-50+300", "850+300", "超出允许范围", true},
+            {code, "", "桥墩间距布置=850+abc", "850", "不是有效数值", true},
+            {code, "桥墩间距布置=850", "桥墩间距布置=850+abc", "850", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+99999999", "850", "超出允许范围", true},
+            {code, "", "桥墩间距布置=850+0+abc", "850", "超出允许范围", true},
+            {code, "", "桥墩间距布置=300abc+200", "300+200", "不是有效数值", true},
+            {code, "", "桥墩间距布置=abc", "0", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+", "850", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+300", "", "", false},
+            {code, "", "桥墩间距布置=0", "", "", false},
+            {code, "", "桥墩间距布置= 850 + 300 ", "", "", false},
+            {code, "", "桥墩间距布置=8.5e2", "", "", false},
+        });
+        RefusalLog log;
+        MakeDesign(code).SetValue({many}, false);
+        ASSERT_EQ(log.all.size(), 1u) << code;
+        EXPECT_EQ(log.all[0].reason, QStringLiteral("不是允许的值")) << code;
+        EXPECT_FALSE(log.all[0].changed) << code;
+    }
+}
