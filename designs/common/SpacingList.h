@@ -32,9 +32,10 @@ QString ToEntry(const QString& stored);
 // refused) when more than kMostSpacings spacings remain.
 std::optional<QString> FromEntry(const QString& entry);
 
-// Why FromEntry keeps a value entry's list other than written: "不是有效数值" when its first piece
-// that is not kept as written is no number, "超出允许范围" when it is not positive or beyond
-// kLargestPieceCm. Empty when every piece is kept as written, and for a single 0 (one column).
+// Why FromEntry keeps a value entry's list other than written, for the first piece it drops or
+// reads as another number: "不是有效数值" for a piece that is no number, "超出允许范围" for one not
+// positive or beyond kLargestPieceCm. Empty when it keeps every piece as written, and for a single
+// 0 (one column).
 QString Dropped(const QString& entry);
 
 // The row of a spacing list kept as text in `field`: ToEntry for GetValue, FromEntry for SetValue,

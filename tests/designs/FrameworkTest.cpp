@@ -160,7 +160,7 @@ TEST(ValueTable, TellsWhatItRefusedOrChanged)
         {"", "Scale=abc", true, false, "7", "不是有效数值"},
         {"", "Scale=1e999", true, false, "7", "不是有效数值"},
         {"", "根数=1000", true, true, "100", "超过最大值"},
-        {"", "根数=2.7", true, true, "3", "须为整数"},
+        {"", "根数=2.6", true, true, "3", "须为整数"},
         {"", "根数=2.5", true, true, "2", "须为整数"},               // whole, to what it held
         {"根数=100", "根数=100.4", true, true, "100", "须为整数"},
         {"根数=100", "根数=101", true, true, "100", "超过最大值"},
