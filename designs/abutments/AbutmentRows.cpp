@@ -35,6 +35,12 @@ ValueTable::Row KeptLess(const QString& key, ValueTable::Convert convert, std::f
     return r;
 }
 
+// The back wall height in centimetres that a record and a support height (metres) give.
+double BackWallCm(const SubInfo& info, double supportHeight)
+{
+    return (info.hLayerHeightL + info.BeamHeightL + supportHeight) * 100;
+}
+
 } // namespace
 
 ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const double& supportHeight,
@@ -44,7 +50,24 @@ ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const doubl
     return KeptLess(
         QStringLiteral("背墙高"), convert, kept, [&info, kept](double v) { info->BeamHeightL = kept(v); },
         [&info] { return info->BeamHeightL; },
-        [&info, &supportHeight] { return (info->hLayerHeightL + info->BeamHeightL + supportHeight) * 100; });
+        [&info, &supportHeight] { return BackWallCm(*info, supportHeight); });
+}
+
+ValueTable::Row SupportHeight(double& field, const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert,
+                              ValueTable::Convert backWall)
+{
+    ValueTable::Row r = ValueTable::Length(QStringLiteral("支座高"), field, convert);
+    r.custom = [&info, convert, backWall](const QString& text) -> std::optional<ValueTable::Converted> {
+        const auto v = ValueTable::Conversion(convert, text);
+        if (!v)
+            return v;
+        const SubInfo first;
+        for (const SubInfo* record : {static_cast<const SubInfo*>(info.get()), &first})
+            if (!ValueTable::Number(backWall, Numbers::ToText(BackWallCm(*record, v->number))))
+                return std::nullopt;
+        return v;
+    };
+    return r;
 }
 
 ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert)

@@ -14,6 +14,13 @@ namespace AbutmentRows {
 // the beam height is what the entry made it, the entry's own value is reported (it reads back exactly).
 ValueTable::Row BackWallHeight(const std::shared_ptr<SubInfo>& info, const double& supportHeight,
                                ValueTable::Convert convert);
+// 支座高: a length in `field`, read by `convert`. The back wall height (`BackWallHeight`, read by
+// `backWall`) is reported from it: a support height that would take that report beyond what the
+// back wall row takes is refused, so a copy made from the value list reads the same. That is the
+// back wall on the record's beam height now, and on the beam height a new design starts with,
+// onto which a copy takes the support height before the back wall height.
+ValueTable::Row SupportHeight(double& field, const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert,
+                              ValueTable::Convert backWall);
 // 挡块间距: reported as WidthDL x 100 + 10; an entry sets WidthDL to the value less 0.1 m. While
 // WidthDL holds what the entry made it, the entry's own value is reported (it reads back exactly).
 ValueTable::Row KeySpacing(const std::shared_ptr<SubInfo>& info, ValueTable::Convert convert);

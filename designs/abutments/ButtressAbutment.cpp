@@ -64,13 +64,14 @@ ButtressAbutment::ButtressAbutment()
     // (a million would keep the views busy for minutes).
     const Convert length = Convert::Length(Read::Leading, Unit::OverHundred);
     const Convert strictLength = Convert::Length(Read::Strict);
+    const Convert backWall = Convert::Length();
     auto len = [&](const char* key, double& field) {
         m_table.Add(ValueTable::Length(QString::fromUtf8(key), field, length));
     };
     len("桩间距", m_桩间距);
     m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::LeadingWhole));
     len("桩基直径", m_桩基直径);
-    len("支座高", m_支座高);
+    m_table.Add(AbutmentRows::SupportHeight(m_支座高, m_info, length, backWall));
     len("挡块高", m_挡块高);
     len("挡块宽", m_挡块宽);
     Convert buttresses;
@@ -91,7 +92,7 @@ ButtressAbutment::ButtressAbutment()
     m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, strictLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, strictLength));
-    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length()));
+    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, backWall));
     m_table.SetParamLists(ParamLists());
 }
 

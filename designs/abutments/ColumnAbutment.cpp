@@ -56,7 +56,7 @@ ColumnAbutment::ColumnAbutment() : TableDesign({ValueTable::Lookup::KeyHash, tru
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
     m_table.Add(AbutmentRows::PileCount(m_桩根数, Read::LeadingWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
+    m_table.Add(AbutmentRows::SupportHeight(m_支座高, m_info, length, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("台帽高"), m_台帽高, length));

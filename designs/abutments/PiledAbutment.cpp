@@ -5,6 +5,14 @@
 #include "PileLevels.h"
 #include "SkewBounds.h"
 
+namespace {
+
+// The back wall height reads the number its text begins with, which the support height's
+// entry must leave within its bound.
+ValueTable::Convert BackWallRead() { return ValueTable::Convert::Length(ValueTable::Read::Leading); }
+
+} // namespace
+
 PiledAbutment::PiledAbutment(const QString& sheetTitle, double pileSpacing)
     : TableDesign({ValueTable::Lookup::UpperText}), m_桩间距(pileSpacing), m_sheetTitle(sheetTitle)
 {
@@ -15,7 +23,7 @@ void PiledAbutment::AddPileAndKeyRows(const ValueTable::Convert& length)
     m_table.Add(ValueTable::Length(QStringLiteral("桩间距"), m_桩间距, length));
     m_table.Add(AbutmentRows::PileCount(m_桩根数, ValueTable::Read::StrictWhole));
     m_table.Add(ValueTable::Length(QStringLiteral("桩基直径"), m_桩基直径, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
+    m_table.Add(AbutmentRows::SupportHeight(m_支座高, m_info, length, BackWallRead()));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
 }
@@ -34,7 +42,7 @@ void PiledAbutment::AddClosingRows(const ValueTable::Convert& length, const QStr
     m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle(Read::Strict)));
     m_table.Add(AbutmentRows::CapLength(capLengthKey, m_info, Convert::Length(Read::Strict), clearWhenRefused));
     m_table.Add(AbutmentRows::KeySpacing(m_info, Convert::Length(Read::Strict)));
-    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading)));
+    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, BackWallRead()));
 }
 
 void PiledAbutment::setPileTopLevel(double level)

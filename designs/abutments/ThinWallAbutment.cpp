@@ -70,6 +70,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     // its parameter as it was; only the back wall height reads leniently (a text reads 0).
     const Convert length = Convert::Length(Read::Strict, Unit::OverHundred);
     const Convert recordLength = Convert::Length(Read::Strict, Unit::TimesHundredth);
+    const Convert backWall = Convert::Length(Read::Leading, Unit::TimesHundredth);
     Convert whole;
     whole.read = Read::StrictWhole;
     Convert scale;
@@ -90,7 +91,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     m_table.Add(ValueTable::Length(QStringLiteral("承台宽"), m_承台宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("台帽高"), m_台帽高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("台帽宽"), m_台帽宽, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
+    m_table.Add(AbutmentRows::SupportHeight(m_支座高, m_info, length, backWall));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
     m_table.Add(ValueTable::Count(QStringLiteral("设置支撑梁"), m_设置支撑梁, whole));
@@ -101,7 +102,7 @@ ThinWallAbutment::ThinWallAbutment() : TableDesign({ValueTable::Lookup::UpperTex
     m_table.Add(AbutmentRows::SkewAngle(m_info, SkewBounds::Angle()));
     m_table.Add(AbutmentRows::CapLength(QStringLiteral("台帽长"), m_info, recordLength, true));
     m_table.Add(AbutmentRows::KeySpacing(m_info, recordLength));
-    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, Convert::Length(Read::Leading, Unit::TimesHundredth)));
+    m_table.Add(AbutmentRows::BackWallHeight(m_info, m_支座高, backWall));
     m_table.SetParamLists(ParamLists());
 
     auto pick = [this](const char* key) { return m_table.PickKey(QString::fromUtf8(key)); };

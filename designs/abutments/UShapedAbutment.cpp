@@ -62,11 +62,11 @@ std::map<int32_t, QStringList> ParamLists()
 ValueTable::Row Batter(const QString& key, double& field)
 {
     ValueTable::Row r = ValueTable::Plain(key, field);
-    r.custom = [](const QString& text) -> std::optional<double> {
-        const auto n = ValueTable::Number(Convert{}, text);
-        if (!n)
-            return std::nullopt;
-        return *n < 1 ? 1 : *n;
+    r.custom = [](const QString& text) -> std::optional<ValueTable::Converted> {
+        const auto n = ValueTable::Conversion(Convert{}, text);
+        if (!n || n->number >= 1)
+            return n;
+        return ValueTable::Converted{1, ValueTable::Change::AtLeast};
     };
     return r;
 }
@@ -84,7 +84,7 @@ UShapedAbutment::UShapedAbutment() : TableDesign({ValueTable::Lookup::KeyHash, f
     m_table.Add(ValueTable::Length(QStringLiteral("背墙厚"), m_背墙厚, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块宽"), m_挡块宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("挡块高"), m_挡块高, length));
-    m_table.Add(ValueTable::Length(QStringLiteral("支座高"), m_支座高, length));
+    m_table.Add(AbutmentRows::SupportHeight(m_支座高, m_info, length, length));
     m_table.Add(ValueTable::Length(QStringLiteral("支撑中心线位置"), m_支撑中心线位置, length));
     m_table.Add(ValueTable::Length(QStringLiteral("翼墙顶宽"), m_翼墙顶宽, length));
     m_table.Add(ValueTable::Length(QStringLiteral("翼墙上边距"), m_翼墙上边距, length));

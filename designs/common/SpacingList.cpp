@@ -55,6 +55,20 @@ std::optional<QString> FromEntry(const QString& entry)
     return Joined(parsed, 0.01);
 }
 
+QString Dropped(const QString& entry)
+{
+    const QStringList pieces = entry.split(u'+');
+    for (const QString& piece : pieces) {
+        const auto v = Numbers::StrictNumber(piece);
+        if (!v)
+            return QStringLiteral("不是有效数值");
+        const bool oneColumn = pieces.size() == 1 && *v == 0;
+        if (!oneColumn && !(*v > 0 && *v <= kLargestPieceCm))
+            return QStringLiteral("超出允许范围");
+    }
+    return QString();
+}
+
 ValueTable::Row Row(const QString& key, QString& field)
 {
     ValueTable::Row r;
@@ -65,6 +79,7 @@ ValueTable::Row Row(const QString& key, QString& field)
             field = *list;
         return list.has_value();
     };
+    r.textReason = Dropped;
     r.report = [&field] { return ToEntry(field); };
     return r;
 }

@@ -32,8 +32,15 @@ QString ToEntry(const QString& stored);
 // refused) when more than kMostSpacings spacings remain.
 std::optional<QString> FromEntry(const QString& entry);
 
-// The row of a spacing list kept as text in `field`: ToEntry for GetValue, FromEntry for SetValue
-// (a refused entry keeps the list and still reaches the row's follow-up).
+// Why FromEntry keeps a value entry's list other than written, for the first piece it drops or
+// reads as another number: "不是有效数值" for a piece that is no number, "超出允许范围" for one not
+// positive or beyond kLargestPieceCm. Empty when it keeps every piece as written, and for a single
+// 0 (one column).
+QString Dropped(const QString& entry);
+
+// The row of a spacing list kept as text in `field`: ToEntry for GetValue, FromEntry for SetValue,
+// Dropped for what it says of an entry it changed (a refused entry keeps the list and still
+// reaches the row's follow-up).
 ValueTable::Row Row(const QString& key, QString& field);
 
 } // namespace SpacingList

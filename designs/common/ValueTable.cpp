@@ -105,30 +105,23 @@ std::optional<double> Whole(double v)
 
 } // namespace
 
-std::optional<double> ValueTable::Number(const Convert& c, const QString& text)
+std::optional<ValueTable::Converted> ValueTable::Conversion(const Convert& c, const QString& text)
 {
-    std::optional<double> v;
-    switch (c.read) {
-    case Read::Leading:
-        v = Numbers::LeadingNumber(text);
-        break;
-    case Read::Strict:
-        v = Numbers::StrictNumber(text);
-        break;
-    case Read::LeadingWhole:
-        v = Whole(Numbers::LeadingNumber(text));
-        break;
-    case Read::StrictWhole:
-        if (const auto s = Numbers::StrictNumber(text))
-            v = Whole(*s);
-        break;
-    }
+    const bool leading = c.read == Read::Leading || c.read == Read::LeadingWhole;
+    const std::optional<double> read = leading ? Numbers::LeadingNumber(text) : Numbers::StrictNumber(text);
+    if (!read)
+        return std::nullopt;
+    std::optional<double> v = read;
+    if (c.read == Read::LeadingWhole || c.read == Read::StrictWhole)
+        v = Whole(*read);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > c.maxMagnitude || !(*v > c.above && *v < c.below))
         return std::nullopt;
+    const double whole = *v;
     if (c.atMost && *v > *c.atMost)
         v = *c.atMost;
     if (c.atLeast && *v < *c.atLeast)
         v = *c.atLeast;
+    const Change change = ChangeOf(*read, whole, *v);
     switch (c.unit) {
     case Unit::Same:
         break;
@@ -139,7 +132,22 @@ std::optional<double> ValueTable::Number(const Convert& c, const QString& text)
         *v /= 100;
         break;
     }
-    return v;
+    return Converted{*v, change};
+}
+
+std::optional<double> ValueTable::Number(const Convert& c, const QString& text)
+{
+    const auto converted = Conversion(c, text);
+    return converted ? std::optional<double>(converted->number) : std::nullopt;
+}
+
+ValueTable::Change ValueTable::ChangeOf(double read, double whole, double kept)
+{
+    if (kept < whole)
+        return Change::AtMost;
+    if (kept > whole)
+        return Change::AtLeast;
+    return whole != read ? Change::MadeWhole : Change::None;
 }
 
 int32_t ValueTable::HashOf(const QString& key) const
@@ -200,12 +208,29 @@ bool SameNumber(double a, double b)
     return d <= 1e-12 || d <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
-// Why a number the row holds differs from the one typed: a fraction made whole, else a bound.
+// Why a number the row holds differs from the one typed when its conversion does not say: a
+// fraction made whole, else a bound.
 QString WhyChanged(double typed, double kept)
 {
     if (typed != std::trunc(typed) && SameNumber(Numbers::Round(typed, 0), kept))
         return QStringLiteral("须为整数");
     return kept < typed ? QStringLiteral("超过最大值") : QStringLiteral("小于最小值");
+}
+
+// What a conversion's change means to the user.
+QString ReasonOf(ValueTable::Change change)
+{
+    switch (change) {
+    case ValueTable::Change::MadeWhole:
+        return QStringLiteral("须为整数");
+    case ValueTable::Change::AtMost:
+        return QStringLiteral("超过最大值");
+    case ValueTable::Change::AtLeast:
+        return QStringLiteral("小于最小值");
+    case ValueTable::Change::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -214,13 +239,17 @@ void ValueTable::Apply(const Row& row, const QString& key, const QString& value,
 {
     const QString before = row.report ? row.report() : QString();
     bool stored = false;
+    Change change = Change::None;
     if (row.storeText) {
         stored = row.storeText(value);
-    } else if (const auto v = row.custom ? row.custom(value) : Number(row.convert, value)) {
+    } else if (const auto v = row.custom ? row.custom(value) : Conversion(row.convert, value)) {
         if (row.store)
-            row.store(*v);
+            row.store(v->number);
         stored = true;
+        change = v->change;
     }
+    // What the row holds before its follow-up, which may change it again.
+    const QString taken = row.report && stored ? row.report() : QString();
     if (row.then)
         row.then({adjust, stored});
     if (!row.report)
@@ -235,16 +264,24 @@ void ValueTable::Apply(const Row& row, const QString& key, const QString& value,
         Notify::Refused({key, value, kept, reason, false});
         return;
     }
-    if (row.storeText)
-        return; // a text is taken as typed
+    // The row's own conversion says why it took the value other than typed, as long as nothing
+    // after it changed the value again. Otherwise a follow-up that put the old value back refused
+    // the new one.
+    const QString textReason = row.storeText && row.textReason ? row.textReason(value) : QString();
+    const bool explained = (change != Change::None || !textReason.isEmpty()) && kept == taken;
+    const bool refused = !explained && kept == before;
+    if (row.storeText) {
+        if (!textReason.isEmpty())
+            Notify::Refused({key, value, kept, textReason, !refused});
+        return; // otherwise the text is taken as typed
+    }
     const auto held = Numbers::StrictNumber(kept);
     if (!held || (typed && SameNumber(*typed, *held)))
         return;
-    // A follow-up that put the old value back refused the new one.
-    const bool refused = kept == before;
-    const QString reason = !typed  ? QStringLiteral("不是有效数值")
-                           : refused ? QStringLiteral("超出允许范围")
-                                     : WhyChanged(*typed, *held);
+    const QString reason = !typed      ? QStringLiteral("不是有效数值")
+                           : explained ? ReasonOf(change)
+                           : refused   ? QStringLiteral("超出允许范围")
+                                       : WhyChanged(*typed, *held);
     Notify::Refused({key, value, kept, reason, !refused});
 }
 

@@ -56,6 +56,19 @@ public:
         static Convert Count(double most, Read read = Read::LeadingWhole);
     };
 
+    // What a conversion did to the number it read, so that a value taken other than typed says why.
+    enum class Change {
+        None,      // kept as read
+        MadeWhole, // made whole (halves to even)
+        AtMost,    // held at the largest it takes
+        AtLeast,   // held at the smallest it takes
+    };
+    // A converted number, in the design's unit, and what the conversion did to it.
+    struct Converted {
+        double number;
+        Change change = Change::None;
+    };
+
     // What a row's follow-up learns of the entry that reached it.
     struct Applied {
         bool adjust; // SetValue's AutoAdjust
@@ -65,12 +78,16 @@ public:
     struct Row {
         QString key;
         Convert convert;
-        // Replaces `convert` when set: the number to store, or nothing to refuse the value.
-        std::function<std::optional<double>(const QString&)> custom;
+        // Replaces `convert` when set: the number to store and what was done to it, or nothing to
+        // refuse the value.
+        std::function<std::optional<Converted>(const QString&)> custom;
         // Numeric rows store the converted number here.
         std::function<void(double)> store;
         // Text rows take the value text unconverted; false refuses it.
         std::function<bool(const QString&)> storeText;
+        // Why a text row took a value other than typed (what it dropped of it), said once; empty
+        // when it took the value as typed. A text row without it takes every text as typed.
+        std::function<QString(const QString&)> textReason;
         // The value GetValue writes; a row without one is not reported.
         std::function<QString()> report;
         // Runs after an entry reached the row, whether its value was stored or refused; it
@@ -105,8 +122,14 @@ public:
     // A text stored and shown as typed.
     static Row Text(const QString& key, QString& field);
 
-    // The number a value text gives under `convert`, or nothing when it is refused.
+    // The number a value text gives under `convert` and what the conversion did to it, or nothing
+    // when it is refused.
+    static std::optional<Converted> Conversion(const Convert& convert, const QString& text);
+    // Conversion's number alone.
     static std::optional<double> Number(const Convert& convert, const QString& text);
+    // What holding a number `read` as `whole` (read made whole, or read itself) and then as `kept`
+    // did: a bound that applied says more than the whole number it was applied to.
+    static Change ChangeOf(double read, double whole, double kept);
 
     // Applies the entries in order. An entry without a key, without a value (no "=") unless the
     // options run its follow-up, or whose key finds no row changes nothing. A value that its row

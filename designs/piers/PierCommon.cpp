@@ -39,11 +39,13 @@ ValueTable::Row PileRows(const QString& key, int32_t& field, int32_t offset)
     ValueTable::Row r;
     r.key = key;
     // The limits come before the whole number is kept, so 1e12 rows are 10 and -1e12 rows one.
-    r.custom = [offset](const QString& text) -> std::optional<double> {
+    r.custom = [offset](const QString& text) -> std::optional<ValueTable::Converted> {
         const auto v = Numbers::StrictNumber(text);
         if (!v)
             return std::nullopt;
-        return std::clamp(Numbers::Round(*v + offset, 0), double(kLeastPileRows), double(kMostPileRows));
+        const double whole = Numbers::Round(*v + offset, 0);
+        const double rows = std::clamp(whole, double(kLeastPileRows), double(kMostPileRows));
+        return ValueTable::Converted{rows, ValueTable::ChangeOf(*v + offset, whole, rows)};
     };
     r.store = [&field](double v) { field = static_cast<int32_t>(v); };
     r.report = [&field, offset] { return Numbers::ToText(double(field) - offset); };

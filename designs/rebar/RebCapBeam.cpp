@@ -97,12 +97,13 @@ Convert Skew()
 
 // The drawing scale and the number of caps: the leading number of the text (0 for none) made a
 // 16-bit whole number; beyond 16 bits there is no such value.
-std::optional<double> Short(const QString& text)
+std::optional<ValueTable::Converted> Short(const QString& text)
 {
-    const double w = Numbers::Round(Numbers::LeadingNumber(text), 0);
+    const double v = Numbers::LeadingNumber(text);
+    const double w = Numbers::Round(v, 0);
     if (!(w >= -32768 && w <= 32767))
         return std::nullopt;
-    return w;
+    return ValueTable::Converted{w, ValueTable::ChangeOf(v, w, w)};
 }
 
 // A text row stored through `store`, reported as stored.
@@ -153,9 +154,9 @@ void RebCapBeam::AddRows()
     auto index = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Index())); };
     auto shortWhole = [this](const QString& key, int32_t& field, double least) {
         ValueTable::Row r = ValueTable::Count(key, field, {});
-        r.custom = [least](const QString& text) -> std::optional<double> {
+        r.custom = [least](const QString& text) -> std::optional<ValueTable::Converted> {
             const auto v = Short(text);
-            return v && *v < least ? least : v;
+            return v && v->number < least ? ValueTable::Converted{least, ValueTable::Change::AtLeast} : v;
         };
         m_table.Add(std::move(r));
     };

@@ -87,12 +87,13 @@ Convert Option(int options)
 }
 
 // A whole number of 16 bits (the number of caps): beyond that range no value.
-std::optional<double> Short(const QString& text)
+std::optional<ValueTable::Converted> Short(const QString& text)
 {
-    const auto w = Numbers::StrictWhole(text);
-    if (!w || *w < -32768 || *w > 32767)
+    const auto v = Numbers::StrictNumber(text);
+    const double w = v ? Numbers::Round(*v, 0) : 0;
+    if (!v || !(w >= -32768 && w <= 32767))
         return std::nullopt;
-    return double(*w);
+    return ValueTable::Converted{w, ValueTable::ChangeOf(*v, w, w)};
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // What holds for every design the program offers: the registry, values that survive their own
-// list and the copy, and the default drawing exported to DXF and read back by a CAD library, as a
-// CAD user meets it: its tables whole, its limits on the sheets, its dimensions drawn anew from
-// their style in the program's fonts.
+// list and the copy, what a design says of a value it did not take as typed, and the default
+// drawing exported to DXF and read back by a CAD library, as a CAD user meets it: its tables
+// whole, its limits on the sheets, its dimensions drawn anew from their style in the program's
+// fonts.
 #include "DesignSupport.h"
 #include "DrawnTexts.h"
 #include "DxfReadBack.h"
+#include "NotifierScope.h"
+#include "RefusalLog.h"
 #include "StrokeFont.h"
 #include "glSheetFrame.h"
 
@@ -124,3 +127,101 @@ TEST_P(EveryDesign, TheDefaultDrawingReadsBackFromDxf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, EveryDesign, ::testing::ValuesIn(BuiltCodes()), CodeName);
+
+// ---- What a design says of a value it did not take as typed ----
+
+namespace {
+
+struct Told {
+    int32_t code;
+    const char* first; // an entry applied before the one told of ("" for none)
+    const char* entry;
+    const char* kept;  // "" when nothing is told
+    const char* reason;
+    bool changed;
+};
+
+// Each entry, with adjusting as the grid sends it, on a new design of its code: told once, with
+// its key and text as given, what the design holds afterwards and why; or not told at all.
+void ExpectTold(const std::vector<Told>& cases)
+{
+    const NotifierScope quiet([](const QString&, const QString&) {});
+    for (const Told& c : cases) {
+        const std::string what = std::to_string(c.code) + " " + c.entry;
+        AnyDesign d = MakeDesign(c.code);
+        if (*c.first)
+            d.SetValue({QString::fromUtf8(c.first)}, true);
+        RefusalLog log;
+        const QString entry = QString::fromUtf8(c.entry);
+        d.SetValue({entry}, true);
+        if (!*c.kept) {
+            EXPECT_TRUE(log.all.empty()) << what << ": " << (log.all.empty() ? "" : log.all[0].reason.toStdString());
+            continue;
+        }
+        ASSERT_EQ(log.all.size(), 1u) << what;
+        const Notify::Refusal& r = log.all[0];
+        EXPECT_EQ(r.key + u'=' + r.typed, entry) << what;
+        EXPECT_EQ(r.kept, QString::fromUtf8(c.kept)) << what;
+        EXPECT_EQ(r.reason, QString::fromUtf8(c.reason)) << what;
+        EXPECT_EQ(r.changed, c.changed) << what;
+        EXPECT_TRUE(d.GetValue().contains(r.key + u'=' + r.kept)) << what;
+    }
+}
+
+} // namespace
+
+// A whole number or a bound the conversion applied is the reason, also when the design ends up
+// holding what it held before; a bound wins over the fraction it was applied to.
+TEST(DesignValues, AValueChangedOnTheWayInSaysWhatTheConversionDid)
+{
+    ExpectTold({
+        {401, "", "桩根数=2.5", "2", "须为整数", true},
+        {401, "", "桩根数=2.7", "3", "须为整数", true},
+        {401, "桩根数=100", "桩根数=100.4", "100", "须为整数", true},
+        {401, "桩根数=100", "桩根数=101", "100", "超过最大值", true},
+        {401, "桩根数=1", "桩根数=0.4", "1", "小于最小值", true},
+        {401, "", "桩根数=2", "", "", false},
+        {402, "桩根数=100", "桩根数=100.4", "100", "须为整数", true},
+        // The piers' pile rows, entered as the count less the grid's first option.
+        {302, "桩基横向排数=9", "桩基横向排数=12", "9", "超过最大值", true},
+        {301, "", "桩基纵向排数=-5", "0", "小于最小值", true},
+        {301, "", "桩基纵向排数=0.4", "0", "须为整数", true},
+        // Batters flatter than 1:1, a cap beam sheet's scale below 1:10, a count of caps.
+        {406, "翼墙背坡度=1", "翼墙背坡度=0.6", "1", "小于最小值", true},
+        {1002, "绘图比例=10", "绘图比例=5", "10", "小于最小值", true},
+        {1002, "", "绘图比例=50.5", "50", "须为整数", true},
+        {1006, "承台个数=2", "承台个数=2.5", "2", "须为整数", true},
+        // Refused outright, not a number, or put back by what follows the entry.
+        {401, "", "背墙厚=99999999", "35", "超出允许范围", false},
+        {404, "", "背墙厚=abc", "35", "不是有效数值", false},
+    });
+}
+
+// A column spacing list drops the pieces it cannot take and keeps the others; it says so once,
+// with the reason of the first piece it dropped, also when what it keeps is what it had. A list
+// taken as typed says nothing; one of more spacings than any pier has is refused whole.
+TEST(DesignValues, ASpacingListSaysWhatItDropped)
+{
+    const QString many = QStringLiteral("桥墩间距布置=") + QStringList(101, QStringLiteral("200")).join(u'+');
+    for (int32_t code : {301, 302, 1002}) {
+        ExpectTold({
+            {code, "", "桥墩间距布置=850+-50+300", "850+300", "超出允许范围", true},
+            {code, "", "桥墩间距布置=850+abc", "850", "不是有效数值", true},
+            {code, "桥墩间距布置=850", "桥墩间距布置=850+abc", "850", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+99999999", "850", "超出允许范围", true},
+            {code, "", "桥墩间距布置=850+0+abc", "850", "超出允许范围", true},
+            {code, "", "桥墩间距布置=300abc+200", "300+200", "不是有效数值", true},
+            {code, "", "桥墩间距布置=abc", "0", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+", "850", "不是有效数值", true},
+            {code, "", "桥墩间距布置=850+300", "", "", false},
+            {code, "", "桥墩间距布置=0", "", "", false},
+            {code, "", "桥墩间距布置= 850 + 300 ", "", "", false},
+            {code, "", "桥墩间距布置=8.5e2", "", "", false},
+        });
+        RefusalLog log;
+        MakeDesign(code).SetValue({many}, false);
+        ASSERT_EQ(log.all.size(), 1u) << code;
+        EXPECT_EQ(log.all[0].reason, QStringLiteral("不是允许的值")) << code;
+        EXPECT_FALSE(log.all[0].changed) << code;
+    }
+}

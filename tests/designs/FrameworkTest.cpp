@@ -4,6 +4,7 @@
 #include "GeneralSheet.h"
 #include "KeyHash.h"
 #include "ModGraphics.h"
+#include "Numbers.h"
 #include "PileLevels.h"
 #include "RefusalLog.h"
 #include "SubViews.h"
@@ -142,29 +143,43 @@ TEST(ValueTable, AnEntryWithoutValueRunsItsFollowUpWhereAsked)
 }
 
 // A value not taken as given is told with what the row holds afterwards and why; a value taken as
-// typed (in other units, or as a text) is not.
+// typed (in other units, or as a text) is not. The reason is what the conversion did, also when the
+// row ends up holding what it held before the entry.
 TEST(ValueTable, TellsWhatItRefusedOrChanged)
 {
     struct Case {
+        const char* first; // an entry applied before the one told of
         const char* entry;
         bool told, changed;
         const char* kept;
         const char* reason;
     } cases[] = {
-        {"长度=2e6", true, false, "100", "超出允许范围"},
-        {"长度=217.5", false, false, "", ""},            // through metres and back: the same number
-        {"长度=abc", true, true, "0", "不是有效数值"},    // a leading number of nothing was taken
-        {"Scale=abc", true, false, "7", "不是有效数值"},
-        {"Scale=1e999", true, false, "7", "不是有效数值"},
-        {"根数=1000", true, true, "100", "超过最大值"},
-        {"根数=2.6", true, true, "3", "须为整数"},
-        {"根数=1e12", true, false, "2", "超出允许范围"},
-        {"根数=-3", false, false, "", ""},
-        {"层数=0", true, true, "1", "小于最小值"},
-        {"布置=bad", true, false, "t", "不是允许的值"},
-        {"布置=2+3", false, false, "", ""},
-        {"XYZ=1", false, false, "", ""},                  // no row: nothing to tell
-        {"长度", false, false, "", ""},
+        {"", "长度=2e6", true, false, "100", "超出允许范围"},
+        {"", "长度=217.5", false, false, "", ""},         // through metres and back: the same number
+        {"", "长度=abc", true, true, "0", "不是有效数值"}, // a leading number of nothing was taken
+        {"", "Scale=abc", true, false, "7", "不是有效数值"},
+        {"", "Scale=1e999", true, false, "7", "不是有效数值"},
+        {"", "根数=1000", true, true, "100", "超过最大值"},
+        {"", "根数=2.6", true, true, "3", "须为整数"},
+        {"", "根数=2.5", true, true, "2", "须为整数"},               // whole, to what it held
+        {"根数=100", "根数=100.4", true, true, "100", "须为整数"},
+        {"根数=100", "根数=101", true, true, "100", "超过最大值"},
+        {"根数=100", "根数=100.6", true, true, "100", "超过最大值"}, // the bound, not the fraction
+        {"根数=100", "根数=100", false, false, "", ""},
+        {"", "根数=1e12", true, false, "2", "超出允许范围"},
+        {"", "根数=-3", false, false, "", ""},
+        {"", "根数=abc", true, true, "0", "不是有效数值"},
+        {"", "层数=0", true, true, "1", "小于最小值"},
+        {"层数=1", "层数=0.4", true, true, "1", "小于最小值"},
+        {"", "层数=-2.5", true, true, "1", "小于最小值"},
+        {"", "层数=2", false, false, "", ""},
+        {"", "批次=7", true, true, "5", "超过最大值"},  // a conversion of the design's own says it too
+        {"", "批次=4.5", true, true, "4", "须为整数"},
+        {"", "批次=3", false, false, "", ""},
+        {"", "布置=bad", true, false, "t", "不是允许的值"},
+        {"", "布置=2+3", false, false, "", ""},
+        {"", "XYZ=1", false, false, "", ""},                  // no row: nothing to tell
+        {"", "长度", false, false, "", ""},
     };
     for (const Case& c : cases) {
         Fields f;
@@ -174,6 +189,16 @@ TEST(ValueTable, TellsWhatItRefusedOrChanged)
         ValueTable::Convert atLeastOne = ValueTable::Convert::Count(100);
         atLeastOne.atLeast = 1;
         t.Add(ValueTable::Count(QStringLiteral("层数"), layers, atLeastOne));
+        // A count of the design's own reading: whole, at most 5.
+        int32_t batches = 3;
+        ValueTable::Row own = ValueTable::Count(QStringLiteral("批次"), batches, {});
+        own.custom = [](const QString& text) -> std::optional<ValueTable::Converted> {
+            const double read = Numbers::LeadingNumber(text), whole = Numbers::Round(read, 0);
+            const double kept = std::min(whole, 5.0);
+            return ValueTable::Converted{kept, ValueTable::ChangeOf(read, whole, kept)};
+        };
+        t.Add(own);
+        t.SetValue({QString::fromUtf8(c.first)}, false);
         RefusalLog log;
         const QString entry = QString::fromUtf8(c.entry);
         t.SetValue({entry}, false);
@@ -196,14 +221,25 @@ TEST(ValueTable, TellsWhatItRefusedOrChanged)
             width = 3;
     };
     guarded.Add(row);
+    int32_t piles = 4;
+    ValueTable::Row counted = ValueTable::Count(QStringLiteral("桩数"), piles, ValueTable::Convert::Count(100));
+    counted.then = [&piles](const ValueTable::Applied&) {
+        if (piles > 50)
+            piles = 4;
+    };
+    guarded.Add(counted);
     RefusalLog log;
-    guarded.SetValue({QStringLiteral("宽度=5000"), QStringLiteral("宽度=500")}, true);
-    ASSERT_EQ(log.all.size(), 1u);
+    guarded.SetValue({QStringLiteral("宽度=5000"), QStringLiteral("宽度=500"), QStringLiteral("桩数=60.5")}, true);
+    ASSERT_EQ(log.all.size(), 2u);
     EXPECT_EQ(log.all[0].typed, "5000");
     EXPECT_EQ(log.all[0].kept, "300");
     EXPECT_EQ(log.all[0].reason, QStringLiteral("超出允许范围"));
     EXPECT_FALSE(log.all[0].changed);
     EXPECT_EQ(width, 5);
+    EXPECT_EQ(log.all[1].typed, "60.5"); // made whole, then put back
+    EXPECT_EQ(log.all[1].kept, "4");
+    EXPECT_EQ(log.all[1].reason, QStringLiteral("超出允许范围"));
+    EXPECT_FALSE(log.all[1].changed);
 }
 
 TEST(ValueTable, LookupsFindTheirRows)

@@ -117,6 +117,34 @@ TEST(SubstructureBounds, CopiesEqualTheirOriginal)
     }
 }
 
+// The back wall height is reported from the support height: a support height that would take it
+// beyond the 1e6 cm its own entry takes is refused, whichever of the two comes first, so that the
+// copy reads back the same back wall and draws the same elevation.
+TEST(SubstructureBounds, TheSupportHeightKeepsTheBackWallWithinItsBound)
+{
+    Check({
+        {kAbutments, {"背墙高=301", "支座高=999900"}, false, {"背墙高=301"}},
+        {kAbutments, {"支座高=999900", "背墙高=301"}, false, {"背墙高=301"}},
+        // A back wall low enough for the support height still refuses it: a copy takes the
+        // support height first, onto the back wall a new design starts with.
+        {kAbutments, {"背墙高=-5000", "支座高=999900"}, false, {"背墙高=-5000"}},
+        {kAbutments, {"背墙高=301", "支座高=999000"}, true, {"支座高=999000", "背墙高=999289"}},
+        {kAbutments, {"支座高=999000", "背墙高=301"}, true, {"支座高=999000", "背墙高=301"}},
+        {kAbutments, {"支座高=-999999", "背墙高=-1000000"}, false, {"支座高=-999999", "背墙高=-1000000"}},
+    });
+    for (int32_t code : kAbutments) {
+        AnyDesign d = MakeDesign(code);
+        const QStringList defaults = d.GetValue();
+        RefusalLog refusals;
+        d.SetValue({"背墙高=301", "支座高=999900"}, true);
+        ASSERT_EQ(refusals.all.size(), 1u) << code;
+        EXPECT_EQ(refusals.all[0].key + u'=' + refusals.all[0].typed, "支座高=999900") << code;
+        EXPECT_EQ(refusals.all[0].reason, QStringLiteral("超出允许范围")) << code;
+        EXPECT_FALSE(refusals.all[0].changed) << code;
+        EXPECT_TRUE(defaults.contains("支座高=" + refusals.all[0].kept)) << code;
+    }
+}
+
 // The piers' recomputations of a key run when adjusting also for an entry of the key without a
 // value, which leaves the key's own value.
 TEST(SubstructureBounds, PierEntryWithoutValueStillAdjusts)
