@@ -61,14 +61,9 @@ std::map<int32_t, QStringList> ParamLists()
 // divisions by n in the views away from zero.
 ValueTable::Row Batter(const QString& key, double& field)
 {
-    ValueTable::Row r = ValueTable::Plain(key, field);
-    r.custom = [](const QString& text) -> std::optional<ValueTable::Converted> {
-        const auto n = ValueTable::Conversion(Convert{}, text);
-        if (!n || n->number >= 1)
-            return n;
-        return ValueTable::Converted{1, ValueTable::Change::AtLeast};
-    };
-    return r;
+    Convert c;
+    c.atLeast = 1;
+    return ValueTable::Plain(key, field, c);
 }
 
 } // namespace

@@ -33,6 +33,15 @@ ValueTable::Convert ValueTable::Convert::Count(double most, Read read)
     return c;
 }
 
+ValueTable::Convert ValueTable::Convert::Short(Read read)
+{
+    Convert c;
+    c.read = read;
+    c.above = -32769;
+    c.below = 32768;
+    return c;
+}
+
 ValueTable::ValueTable() : ValueTable(Options{}) {}
 
 ValueTable::ValueTable(Options options) : m_options(options) {}

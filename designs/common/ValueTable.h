@@ -54,6 +54,8 @@ public:
         static Convert Angle(Read read = Read::Strict);
         // A count: whole, at most `most`.
         static Convert Count(double most, Read read = Read::LeadingWhole);
+        // A whole number of 16 bits, as `read` reads it: beyond that range no value.
+        static Convert Short(Read read);
     };
 
     // What a conversion did to the number it read, so that a value taken other than typed says why.

@@ -95,17 +95,6 @@ Convert Skew()
     return c;
 }
 
-// The drawing scale and the number of caps: the leading number of the text (0 for none) made a
-// 16-bit whole number; beyond 16 bits there is no such value.
-std::optional<ValueTable::Converted> Short(const QString& text)
-{
-    const double v = Numbers::LeadingNumber(text);
-    const double w = Numbers::Round(v, 0);
-    if (!(w >= -32768 && w <= 32767))
-        return std::nullopt;
-    return ValueTable::Converted{w, ValueTable::ChangeOf(v, w, w)};
-}
-
 // A text row stored through `store`, reported as stored.
 ValueTable::Row Text(const QString& key, QString& field, std::function<QString(const QString&)> store = {})
 {
@@ -152,13 +141,12 @@ void RebCapBeam::AddRows()
         m_table.Add(std::move(r));
     };
     auto index = [this](const QString& key, int32_t& field) { m_table.Add(ValueTable::Count(key, field, Index())); };
+    // The drawing scale and the number of caps: the leading number of the text (0 for none) made a
+    // 16-bit whole number, `least` at the least.
     auto shortWhole = [this](const QString& key, int32_t& field, double least) {
-        ValueTable::Row r = ValueTable::Count(key, field, {});
-        r.custom = [least](const QString& text) -> std::optional<ValueTable::Converted> {
-            const auto v = Short(text);
-            return v && v->number < least ? ValueTable::Converted{least, ValueTable::Change::AtLeast} : v;
-        };
-        m_table.Add(std::move(r));
+        Convert c = Convert::Short(Read::LeadingWhole);
+        c.atLeast = least;
+        m_table.Add(ValueTable::Count(key, field, c));
     };
     const double lowest = -std::numeric_limits<double>::infinity();
 

@@ -86,16 +86,6 @@ Convert Option(int options)
     return c;
 }
 
-// A whole number of 16 bits (the number of caps): beyond that range no value.
-std::optional<ValueTable::Converted> Short(const QString& text)
-{
-    const auto v = Numbers::StrictNumber(text);
-    const double w = v ? Numbers::Round(*v, 0) : 0;
-    if (!v || !(w >= -32768 && w <= 32767))
-        return std::nullopt;
-    return ValueTable::Converted{w, ValueTable::ChangeOf(*v, w, w)};
-}
-
 } // namespace
 
 RebPileCap::RebPileCap() : TableDesign({ValueTable::Lookup::KeyHash, true, false, true})
@@ -115,10 +105,9 @@ void RebPileCap::AddRows()
     auto option = [this](const QString& key, int32_t& field, int options) {
         m_table.Add(ValueTable::Count(key, field, Option(options)));
     };
+    // The number of caps: a whole number of 16 bits.
     auto shortWhole = [this](const QString& key, int32_t& field) {
-        ValueTable::Row r = ValueTable::Count(key, field, {});
-        r.custom = Short;
-        m_table.Add(std::move(r));
+        m_table.Add(ValueTable::Count(key, field, Convert::Short(Read::StrictWhole)));
     };
     auto diameter = [this](const QString& key, double& field) {
         m_table.Add(RebTables::DiameterRow(key, field, Index()));
