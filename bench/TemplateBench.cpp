@@ -11,6 +11,7 @@
 #include "StrokeFont.h"
 #include "TabToolBar.h"
 #include "TemplateFile.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,7 +58,7 @@ void BM_SaveAndOpenFile(benchmark::State& state)
     for (auto _ : state) {
         const QStringList values = sub ? sub->GetValue() : reb->GetValue();
         QString reason;
-        if (!TemplateFile::Save(path, TemplateFile::Write(e.code, values), &reason))
+        if (!WholeFile::Save(path, TemplateFile::Write(e.code, values), &reason))
             qFatal("the template was not saved: %s", qUtf8Printable(reason));
         const TemplateFile::Result r = TemplateFile::Open(path, HasDesign);
         if (sub) {

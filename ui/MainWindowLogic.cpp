@@ -6,6 +6,7 @@
 #include "ParamLanguage.h"
 #include "ReadTextLines.h"
 #include "TemplateFile.h"
+#include "WholeFile.h"
 
 #include <QFileInfo>
 
@@ -338,7 +339,7 @@ void MainWindowLogic::SaveTemplate()
         if (!held)
             return;
         QString reason;
-        if (!TemplateFile::Save(path, TemplateFile::Write(code, held->GetValue()), &reason))
+        if (!WholeFile::Save(path, TemplateFile::Write(code, held->GetValue()), &reason))
             Notify::Message(QStringLiteral("文件:") + path + QStringLiteral("保存失败!\n") + reason);
     });
 }

@@ -21,15 +21,6 @@ QString DialogFilter();
 // The bytes of a template of `code` holding `entries`.
 QByteArray Write(int32_t code, const QStringList& entries);
 
-// Writes the bytes in one piece: the file is replaced only once all of them are on the disk, so a
-// failed save leaves an existing file whole. False with the reason when it failed (FailureReason).
-bool Save(const QString& path, const QByteArray& bytes, QString* reason);
-
-// Why a save to `path` failed, in the user's words for the common cases (the folder is missing, no
-// permission, the disk is full, a read-only disk or file, the file size limit, a failing disk); for
-// the rest the system's own words, `systemText`.
-QString FailureReason(const QString& path, const QString& systemText);
-
 struct Result {
     enum class Outcome {
         Ignored,     // too short, a wrong magic line, or a code outside (300, 1100): not a word

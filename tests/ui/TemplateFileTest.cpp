@@ -3,15 +3,16 @@
 // every registered design's values through a file and back, and saves that fail.
 #include "ColumnAbutmentDefaults.h"
 #include "Cp936.h"
+#include "ProgramStart.h"
 #include "DesignSupport.h"
 #include "TemplateFile.h"
+#include "WholeFile.h"
 #include "WindowLogicFakes.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <linux/capability.h>
 #include <map>
@@ -105,13 +106,12 @@ private:
     bool m_changed = false;
 };
 
-// While this lives no file of the process grows beyond `bytes`: a write past the limit fails with
-// "file too large" instead of raising the signal that would end the process, as a full disk fails it.
+// While this lives no file of the process grows beyond `bytes`. What a write past the limit does is
+// the program's own affair: its start makes it fail with "file too large", as a full disk fails it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
             return;
         const rlimit held{bytes, m_saved.rlim_max};
@@ -121,7 +121,6 @@ public:
     {
         if (m_set)
             setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldSignal);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -130,7 +129,6 @@ public:
 private:
     rlimit m_saved{};
     bool m_set = false;
-    void (*m_oldSignal)(int) = SIG_DFL;
 };
 
 } // namespace
@@ -268,6 +266,7 @@ TEST_F(Templates, AFailedSaveKeepsTheOldFileWholeAndSaysWhy)
 TEST_F(Templates, AWriteTheFileSystemRefusesKeepsTheOldFileByteForByteAndLeavesNoFile)
 {
     const QString tooLarge = QStringLiteral("文件超出大小限制");
+    ProgramStart::Prepare(); // what the program holds from its start, before it writes a file
     // Nothing of the file fits, and the first line of it does.
     for (const rlim_t limit : {rlim_t(0), rlim_t(16)}) {
         SCOPED_TRACE(limit);
@@ -290,28 +289,62 @@ TEST_F(Templates, AWriteTheFileSystemRefusesKeepsTheOldFileByteForByteAndLeavesN
     }
 }
 
-TEST(TemplateFileSave, SaysWhyInTheUsersWordsForTheCommonFailuresAndInTheSystemsForTheRest)
+// The answers of the sync call that the saves below meet, one a call; the last one stays.
+static std::vector<int> syncAnswers;
+static int syncCalls = 0;
+static int AnsweringSync(int)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("a.STU");
+    const int answer = syncAnswers[std::min<size_t>(size_t(syncCalls++), syncAnswers.size() - 1)];
+    errno = answer;
+    return answer == 0 ? 0 : -1;
+}
+
+// Mended: every sync failure failed the save, so on a file system that cannot sync (VirtualBox
+// shared folders, some network shares) no template could be saved, and an interrupted sync failed
+// it too. A real failure of the sync still keeps the old file.
+TEST_F(Templates, ASyncTheFileSystemCannotDoSavesAndOneThatFailsKeepsTheOldFile)
+{
     const struct {
-        QString system;
-        QString said;
+        const char* name;
+        std::vector<int> answers;
+        const char16_t* reason; // nullptr: saved
     } cases[] = {
-        {QString::fromLocal8Bit(strerror(ENOSPC)), QStringLiteral("磁盘空间已满")},
-        {QString::fromLocal8Bit(strerror(EDQUOT)), QStringLiteral("磁盘空间已满")},
-        {QString::fromLocal8Bit(strerror(EROFS)), QStringLiteral("磁盘是只读的")},
-        {QString::fromLocal8Bit(strerror(EACCES)), QStringLiteral("没有写入权限")},
-        {QString::fromLocal8Bit(strerror(ENOENT)), QStringLiteral("文件夹不存在")},
-        {QString::fromLocal8Bit(strerror(EFBIG)), QStringLiteral("文件超出大小限制")},
-        {QString::fromLocal8Bit(strerror(EIO)), QStringLiteral("磁盘读写出错")},
-        {QString::fromLocal8Bit(strerror(EBADF)), QString::fromLocal8Bit(strerror(EBADF))},
-        {QStringLiteral("Unknown error"), QStringLiteral("Unknown error")},
+        {"EINVAL", {EINVAL}, nullptr},
+        {"EOPNOTSUPP", {EOPNOTSUPP}, nullptr},
+        {"ENOSYS", {ENOSYS}, nullptr},
+        {"EINTR once", {EINTR, 0}, nullptr},
+        {"EINTR twice, then EINVAL", {EINTR, EINTR, EINVAL}, nullptr},
+        {"EIO", {EIO}, u"磁盘读写出错"},
+        {"ENOSPC", {ENOSPC}, u"磁盘空间已满"},
+        {"EDQUOT", {EDQUOT}, u"磁盘空间已满"},
+        {"EINTR, then EIO", {EINTR, EIO}, u"磁盘读写出错"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TemplateFile::FailureReason(path, c.system), c.said) << c.system.toStdString();
-    EXPECT_EQ(TemplateFile::FailureReason(dir.filePath("gone/a.STU"), QStringLiteral("Unknown error")),
-              QStringLiteral("文件夹不存在"));
+    struct Answering {
+        WholeFile::SyncCall before = WholeFile::UseSync(AnsweringSync);
+        ~Answering() { WholeFile::UseSync(before); }
+    } answering;
+    const QByteArray oldBytes("Quil:Structure\r\n 402 \r\n");
+    controls.replace = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("kept.STU");
+        ASSERT_TRUE(Put(path, oldBytes));
+        syncAnswers = c.answers;
+        syncCalls = 0;
+        Save(path);
+        EXPECT_EQ(syncCalls, int(c.answers.size())); // asked again only when interrupted
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.STU"});
+        if (!c.reason) {
+            EXPECT_EQ(Bytes(path), TemplateFile::Write(401, ValuesOf(401)));
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(Bytes(path), oldBytes);
+            EXPECT_EQ(messages, QStringList{QStringLiteral("|文件:") + path + QStringLiteral("保存失败!\n") +
+                                            QString::fromUtf16(c.reason)});
+        }
+        messages.clear();
+    }
 }
 
 TEST(TemplateFileReader, KeepsEveryEntryAsWrittenAndCountsLinesAsReadTextLinesDoes)

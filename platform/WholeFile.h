@@ -1,0 +1,32 @@
+#pragma once
+// Every file the program writes (a template, a drawing, a font) is written whole or not at all:
+// all of its bytes reach the disk in a temporary file beside it, which then takes the file's name.
+// A save that fails leaves an earlier file of that name as it was and no new or cut-short file,
+// and says why in the user's words.
+#include <QByteArrayView>
+#include <QString>
+#include <span>
+
+namespace WholeFile {
+
+// Writes `parts`, one after the other, as the file at `path`. False, with the reason in `reason`
+// (FailureReason), when the file could not be written whole; the file is then untouched.
+bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* reason = nullptr);
+bool Save(const QString& path, QByteArrayView bytes, QString* reason = nullptr);
+
+// Why a save to `path` failed, in the user's words for the common cases (the folder is missing, no
+// permission, the disk is full, a read-only disk or file, the file size limit, a failing disk); for
+// the rest the system's own words, `systemText`.
+QString FailureReason(const QString& path, const QString& systemText);
+
+// From here on a write past the process's file size limit fails with "file too large", as a full
+// disk fails it, instead of ending the program with everything it holds unsaved.
+void SurviveFileSizeLimit();
+
+// The call that flushes a written file to the disk (fsync, answering -1 with errno set on
+// failure). Tests put in one that answers as other file systems do; nullptr puts fsync back.
+// Returns the call it replaces.
+using SyncCall = int (*)(int fd);
+SyncCall UseSync(SyncCall sync);
+
+} // namespace WholeFile
