@@ -3,9 +3,9 @@
 #include "Cp936.h"
 #include "Numbers.h"
 #include "ShapeFonts.h"
+#include "WholeFile.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -21,7 +21,7 @@
 namespace {
 
 // dxflib's writer with the groups kept in memory: the caller decides where the finished text goes
-// (QSaveFile), the text can be assembled from parts written in another order than the file's, and
+// (WholeFile), the text can be assembled from parts written in another order than the file's, and
 // reals are written with the shortest text that reads back to the same double, which is also far
 // quicker than the library's own formatting. The base writer's file is never opened.
 class BufferWriter final : public DL_WriterA {
@@ -1656,13 +1656,9 @@ QByteArray DxfBackend::Write(CadObject& document)
 bool DxfBackend::Save(CadObject& document, const QString& path, QString* error)
 {
     FileWriter writer(document);
-    const auto parts = writer.Write();
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (const std::string* part : parts)
-        ok = ok && file.write(part->data(), static_cast<qint64>(part->size())) == static_cast<qint64>(part->size());
-    ok = ok && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    // The sections as they lie in memory, each written in one piece.
+    std::vector<QByteArrayView> parts;
+    for (const std::string* part : writer.Write())
+        parts.emplace_back(*part);
+    return WholeFile::Save(path, parts, error);
 }

@@ -15,7 +15,7 @@ public:
     // The whole file. Objects of a kind the writer does not know, or with a coordinate that is not
     // a finite number, are left out.
     static QByteArray Write(CadObject& document);
-    // Writes the file at `path` in one piece: a failed write leaves no half file behind. False, with
-    // the reason in `error`, when the file cannot be written.
+    // Writes the file at `path` whole: a failed write leaves no half file behind. False, with the
+    // reason in the user's words in `error`, when the file cannot be written.
     static bool Save(CadObject& document, const QString& path, QString* error = nullptr);
 };

@@ -1,10 +1,11 @@
 #include "ShapeFonts.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
-#include <QSaveFile>
 
 static void InitShapeFontResources() { Q_INIT_RESOURCE(shapefonts); }
 
@@ -34,10 +35,8 @@ QString Write(const QString& path, const QByteArray& bytes)
     if (Holds(path, bytes))
         return {};
     // A failed write leaves an earlier font whole.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    return file.errorString().isEmpty() ? QStringLiteral("写入失败") : file.errorString();
+    QString reason;
+    return WholeFile::Save(path, bytes, &reason) ? QString() : reason;
 }
 
 } // namespace
