@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
@@ -43,7 +44,8 @@ inline ChildEnd RunInChild(const std::function<QByteArray()>& work, int seconds 
 {
     ChildEnd end;
     int fds[2];
-    if (pipe(fds) != 0)
+    // Closed on exec, so that a program the child starts does not keep the test reading.
+    if (pipe2(fds, O_CLOEXEC) != 0)
         return end;
     std::fflush(nullptr);
     const pid_t pid = fork();
