@@ -139,6 +139,9 @@ TieRun RunOfTies(double x6, double step, bool strict)
 double DrawSectionTies(glBlock& b, const Section& s, bool ties, double x6, double step, bool strict, int32_t pick)
 {
     const double T = s.T;
+    // A step so small against the span that their count is beyond any number (a spacing typed as
+    // a few hundred zeros and a digit) runs no ties: every place counted in steps would be infinite.
+    ties = ties && std::isfinite(x6 / step);
     if (ties) {
         const TieRun run = RunOfTies(x6, step, strict);
         for (const double x : run.x) {
