@@ -81,11 +81,11 @@ bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* r
     } else if (const int code = WriteThenSync(file.handle(), parts)) {
         failure = SystemText(code);
         file.cancelWriting(); // never committed: the temporary file goes with `file`, the old one stays
-    } else if (!file.commit()) {
+    } else if (file.commit()) {
+        return true;
+    } else {
         failure = file.errorString();
     }
-    if (failure.isEmpty())
-        return true;
     if (reason)
         *reason = FailureReason(path, failure);
     return false;

@@ -3,8 +3,8 @@
 // every registered design's values through a file and back, and saves that fail.
 #include "ColumnAbutmentDefaults.h"
 #include "Cp936.h"
-#include "ProgramStart.h"
 #include "DesignSupport.h"
+#include "ProgramStart.h"
 #include "TemplateFile.h"
 #include "WholeFile.h"
 #include "WindowLogicFakes.h"
