@@ -3,6 +3,7 @@
 #include "DxfBackend.h"
 #include "Notify.h"
 #include "ShapeFonts.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,10 +112,11 @@ SavedDrawing SaveAcadDocument()
     if (TempFolder().isEmpty())
         return Outcome(QString(), QStringLiteral("没有可用的临时文件夹"));
     // The name is taken by creating the file, so two exports never share one.
-    QTemporaryFile reserved(TempFolder() + QStringLiteral("Velmora-XXXXXX.dxf"));
+    const QString pattern = TempFolder() + QStringLiteral("Velmora-XXXXXX.dxf");
+    QTemporaryFile reserved(pattern);
     reserved.setAutoRemove(false);
     if (!reserved.open())
-        return Outcome(TempFolder(), reserved.errorString());
+        return Outcome(TempFolder(), WholeFile::FailureReason(pattern, reserved.errorString()));
     const QString path = QDir::toNativeSeparators(reserved.fileName());
     reserved.close();
     QString error;

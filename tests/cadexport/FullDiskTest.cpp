@@ -1,10 +1,11 @@
-// An export into a temporary folder that runs out of room in the last few kilobytes: a small file
-// system of its own, or the file size limit. The drawing and each font are written whole or not
-// at all, an earlier font stays as it was, and the export says why in the user's words. Each case
-// runs in a child process, where the small file system or the limit lives.
+// An export into a temporary folder that runs out of room in the last few kilobytes (a small file
+// system of its own, or the file size limit), or that takes no file at all (a read-only disk). The
+// drawing and each font are written whole or not at all, an earlier font stays as it was, and the
+// export says why in the user's words. Each case runs in a child process, where the small file
+// system or the limit lives.
 #include "ChildProcess.h"
-#include "ModToDWG.h"
 #include "ShapeFonts.h"
+#include "TempFolderExport.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -19,24 +20,6 @@ const long kPage = sysconf(_SC_PAGESIZE);
 
 long Pages(qint64 bytes) { return long((bytes + kPage - 1) / kPage); }
 
-// A drawing of a few hundred lines, exported into the temporary folder TMPDIR names.
-ModToDWG::SavedDrawing Export()
-{
-    ModToDWG::UseSession(CadSession::Create());
-    const auto saved = ModToDWG::ExportDrawing({}, [] {
-        for (int i = 0; i < 600; ++i)
-            ModToDWG::Finish(ModToDWG::Create("AddLine", {ModToDWG::Point(i, 0), ModToDWG::Point(i, 100 + i)}), -1,
-                             0, QStringLiteral("0"));
-    });
-    return saved ? *saved : ModToDWG::SavedDrawing{{}, QStringLiteral("no drawing opened"), {}};
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Fonts put in the folder before the export, as an earlier export or another program left them.
 using Files = std::vector<std::pair<QString, QByteArray>>;
 
@@ -50,12 +33,12 @@ QByteArray ExportInto(const QString& folder, const Files& earlier)
             return "the earlier font could not be put there";
     }
     qputenv("TMPDIR", folder.toLocal8Bit());
-    const ModToDWG::SavedDrawing saved = Export();
+    const ModToDWG::SavedDrawing saved = ExportSomeLines();
     QStringList told{QStringLiteral("error=") + saved.error, QStringLiteral("fontError=") + saved.fontError};
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        const QByteArray bytes = Bytes(f.filePath());
+        const QByteArray bytes = FileBytes(f.filePath());
         if (f.fileName().startsWith("Velmora-")) {
-            told << QStringLiteral("drawing %1 %2").arg(bytes.size()).arg(bytes.endsWith("\n  0\nEOF\n") ? "whole" : "cut short");
+            told << QStringLiteral("drawing %1 %2").arg(bytes.size()).arg(WholeDrawing(bytes) ? "whole" : "cut short");
             continue;
         }
         QString kind = QStringLiteral("other");
@@ -69,14 +52,15 @@ QByteArray ExportInto(const QString& folder, const Files& earlier)
     return told.join('\n').toUtf8();
 }
 
-enum class Room { SmallDisk, SizeLimit };
+enum class Room { SmallDisk, ReadOnlyDisk, SizeLimit };
 
 // Runs ExportInto in a child whose temporary folder has `bytes` of room.
 ChildEnd ExportWithRoom(Room room, const QString& folder, long bytes, const Files& earlier = {})
 {
     return RunInChild([&]() -> QByteArray {
-        if (room == Room::SmallDisk) {
-            if (const QString why = MountSmallDisk(QFile::encodeName(folder), bytes); !why.isEmpty())
+        if (room != Room::SizeLimit) {
+            const unsigned long flags = room == Room::ReadOnlyDisk ? MS_RDONLY : 0;
+            if (const QString why = MountSmallDisk(QFile::encodeName(folder), bytes, flags); !why.isEmpty())
                 return "unmounted: " + why.toUtf8();
         } else {
             WholeFile::SurviveFileSizeLimit(); // as the program's start does
@@ -92,7 +76,7 @@ qint64 DrawingSize()
 {
     QTemporaryDir dir;
     qputenv("TMPDIR", dir.path().toLocal8Bit());
-    const ModToDWG::SavedDrawing saved = Export();
+    const ModToDWG::SavedDrawing saved = ExportSomeLines();
     qunsetenv("TMPDIR");
     EXPECT_TRUE(saved.ok()) << saved.error.toStdString();
     return QFileInfo(saved.path).size();
@@ -120,6 +104,8 @@ TEST(FullDisk, ADrawingThatDoesNotFitIsNotSavedAndTheExportSaysWhy)
         {"limit 2 KB under", Room::SizeLimit, long(size) - 2048, "文件超出大小限制"},
         {"limit 1 byte under", Room::SizeLimit, long(size) - 1, "文件超出大小限制"},
         {"limit 0", Room::SizeLimit, 0, "文件超出大小限制"},
+        // Mended: the drawing's name could not be taken, and the export gave the system's English.
+        {"a read-only disk", Room::ReadOnlyDisk, 16 * kPage, "磁盘是只读的"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

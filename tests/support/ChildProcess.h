@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <grp.h>
 #include <functional>
 #include <poll.h>
 #include <sched.h>
@@ -113,9 +114,10 @@ inline bool LimitFileSize(rlim_t bytes)
 }
 
 // In the child: `folder` becomes a file system of `bytes` room (whole pages), seen by the child
-// alone, in a mount namespace of its own; as root, or else in a user namespace of its own. Empty
-// when it is mounted, otherwise why not.
-inline QString MountSmallDisk(const QByteArray& folder, long bytes)
+// alone, in a mount namespace of its own; as root, or else in a user namespace of its own.
+// `flags` are the mount's own (MS_RDONLY: a read-only disk). Empty when it is mounted, otherwise
+// why not.
+inline QString MountSmallDisk(const QByteArray& folder, long bytes, unsigned long flags = 0)
 {
     const uid_t uid = getuid();
     const gid_t gid = getgid();
@@ -138,7 +140,31 @@ inline QString MountSmallDisk(const QByteArray& folder, long bytes)
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("mounts not private: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-    if (mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0)
+    if (mount("tmpfs", folder.constData(), "tmpfs", flags, options.constData()) != 0)
         return QStringLiteral("no tmpfs: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     return {};
+}
+
+// In a child of a test run as root: from here on the child is the unprivileged user `uid`, in the
+// group of the same number and no other, as another user of the machine would be. Empty when it
+// is, otherwise why not.
+inline QString BecomeUser(uid_t uid)
+{
+    if (setgroups(0, nullptr) != 0 || setgid(gid_t(uid)) != 0 || setuid(uid) != 0)
+        return QStringLiteral("not user %1: %2").arg(uid).arg(QString::fromLocal8Bit(strerror(errno)));
+    return {};
+}
+
+// A group of the machine other than the test's own that the test may give a file: any, as root;
+// else one of the user's other groups. The test's own group when the user has no other.
+inline gid_t AnotherGroup()
+{
+    if (geteuid() == 0)
+        return 1;
+    gid_t groups[64];
+    const int count = getgroups(64, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != getegid())
+            return groups[i];
+    return getegid();
 }
