@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static void InitShapeFontResources() { Q_INIT_RESOURCE(shapefonts); }
 
@@ -18,14 +21,21 @@ struct FontFile {
 
 constexpr FontFile kFiles[] = {{201, ShapeFonts::kShapeFontFile}, {202, ShapeFonts::kBigFontFile}};
 
-// True when the file at `path` already holds exactly `bytes`: a later export into the same folder
-// then costs one read instead of a write.
+// True when a plain file at `path` itself already holds exactly `bytes`: a later export into the
+// same folder then costs one read instead of a write. A link at the name is not followed and a
+// pipe someone put there is not waited on: either is no font, and the write replaces it.
 bool Holds(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    return file.readAll() == bytes;
+    QFile file;
+    struct stat info {};
+    const bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == bytes.size() &&
+                      file.open(fd, QIODevice::ReadOnly) && file.readAll() == bytes;
+    file.close();
+    ::close(fd);
+    return same;
 }
 
 QString Write(const QString& path, const QByteArray& bytes)
@@ -34,9 +44,10 @@ QString Write(const QString& path, const QByteArray& bytes)
         return QStringLiteral("字体资源缺失");
     if (Holds(path, bytes))
         return {};
-    // A failed write leaves an earlier font whole.
+    // A failed write leaves an earlier font whole. The folder is usually the temporary folder that
+    // every user shares: what lies at the font's name is replaced, never written through.
     QString reason;
-    return WholeFile::Save(path, bytes, &reason) ? QString() : reason;
+    return WholeFile::Save(path, bytes, &reason, WholeFile::AtLink::Replace) ? QString() : reason;
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -70,30 +74,103 @@ int WriteThenSync(int fd, std::span<const QByteArrayView> parts)
     return code != 0 ? code : SyncToDisk(fd);
 }
 
-} // namespace
+// The group of the file a save replaces, given to the file that takes its place, so that the
+// members of that group can still read it. Only a member of the group (or root) may set it; for
+// anyone else the new file stays in the saver's own group, as a new file would, and the save goes on.
+void KeepGroup(int fd, gid_t group)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_gid != group && ::fchown(fd, uid_t(-1), group) != 0) {
+        // refused: not one of the user's groups
+    }
+}
 
-bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* reason)
+// Through the toolkit's save, which follows a link at `path` to the file it names and gives the new
+// file the old one's mode. False, with the system's words in `failure`, when not saved.
+bool SaveFollowingLink(const QString& path, std::span<const QByteArrayView> parts, QString& failure)
 {
     QSaveFile file(path);
-    QString failure;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         failure = file.errorString();
-    } else if (const int code = WriteThenSync(file.handle(), parts)) {
+        return false;
+    }
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        KeepGroup(file.handle(), old.st_gid);
+    if (const int code = WriteThenSync(file.handle(), parts)) {
         failure = SystemText(code);
         file.cancelWriting(); // never committed: the temporary file goes with `file`, the old one stays
-    } else if (file.commit()) {
-        return true;
-    } else {
-        failure = file.errorString();
+        return false;
     }
-    if (reason)
-        *reason = FailureReason(path, failure);
+    if (file.commit())
+        return true;
+    failure = file.errorString();
     return false;
 }
 
-bool Save(const QString& path, QByteArrayView bytes, QString* reason)
+// At the name itself: a temporary file of our own beside it, made new (never through a link, nor
+// into a file someone put there first), written whole, then renamed onto the name. A rename
+// replaces a link found at the name; it never follows one. Everything is done relative to the
+// folder opened once, so the temporary file and the name lie in the same folder whatever happens
+// to the path meanwhile.
+bool SaveAtName(const QString& path, std::span<const QByteArrayView> parts, QString& failure)
 {
-    return Save(path, std::span<const QByteArrayView>(&bytes, 1), reason);
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        failure = SystemText(errno);
+        return false;
+    }
+    QByteArray temporary;
+    int fd = -1;
+    constexpr int kNames = 100; // names someone else holds already; the next one is almost sure to be free
+    for (int tries = 0; fd < 0 && tries < kNames; ++tries) {
+        temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    int code = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // A file replaced keeps its mode and group; a link replaced lends the new file nothing of
+        // what it points to.
+        struct stat old {};
+        if (::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+            KeepGroup(fd, old.st_gid);
+            if (::fchmod(fd, old.st_mode & 0777) != 0) {
+                // the new file keeps the usual mode
+            }
+        }
+        code = WriteThenSync(fd, parts);
+        if (::close(fd) != 0 && errno != EINTR && code == 0)
+            code = errno;
+        if (code == 0 && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+            code = errno;
+        if (code != 0)
+            ::unlinkat(folder, temporary.constData(), 0);
+    }
+    ::close(folder);
+    if (code != 0)
+        failure = SystemText(code);
+    return code == 0;
+}
+
+} // namespace
+
+bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* reason, AtLink link)
+{
+    QString failure;
+    const bool saved =
+        link == AtLink::Follow ? SaveFollowingLink(path, parts, failure) : SaveAtName(path, parts, failure);
+    if (!saved && reason)
+        *reason = FailureReason(path, failure);
+    return saved;
+}
+
+bool Save(const QString& path, QByteArrayView bytes, QString* reason, AtLink link)
+{
+    return Save(path, std::span<const QByteArrayView>(&bytes, 1), reason, link);
 }
 
 QString FailureReason(const QString& path, const QString& systemText)

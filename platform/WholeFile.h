@@ -9,10 +9,23 @@
 
 namespace WholeFile {
 
+// What a save does with a symbolic link found at the file's name.
+enum class AtLink {
+    // The user's own link: the file it points to is replaced, and the link stays (a template saved
+    // over link.STU updates the file the link names).
+    Follow,
+    // A fixed name in a folder other users share (a font beside the drawing in /tmp): the new file
+    // takes the name itself, so a link there is replaced, never followed, and no byte goes where it
+    // points. Where the name is another user's, the system refuses and the save fails.
+    Replace,
+};
+
 // Writes `parts`, one after the other, as the file at `path`. False, with the reason in `reason`
-// (FailureReason), when the file could not be written whole; the file is then untouched.
-bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* reason = nullptr);
-bool Save(const QString& path, QByteArrayView bytes, QString* reason = nullptr);
+// (FailureReason), when the file could not be written whole; the file is then untouched. A file
+// replaced keeps the old one's mode and, where the user may set it, its group.
+bool Save(const QString& path, std::span<const QByteArrayView> parts, QString* reason = nullptr,
+          AtLink link = AtLink::Follow);
+bool Save(const QString& path, QByteArrayView bytes, QString* reason = nullptr, AtLink link = AtLink::Follow);
 
 // Why a save to `path` failed, in the user's words for the common cases (the folder is missing, no
 // permission, the disk is full, a read-only disk or file, the file size limit, a failing disk); for

@@ -1,6 +1,7 @@
 // Template files through the window's own save and open with the registry's real designs (the
 // dialogs answered by the test): the bytes written, a table of files and what opening each does,
 // every registered design's values through a file and back, and saves that fail.
+#include "ChildProcess.h"
 #include "ColumnAbutmentDefaults.h"
 #include "Cp936.h"
 #include "DesignSupport.h"
@@ -13,10 +14,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <linux/capability.h>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -286,6 +289,42 @@ TEST_F(Templates, AWriteTheFileSystemRefusesKeepsTheOldFileByteForByteAndLeavesN
         EXPECT_EQ(messages, QStringList({QStringLiteral("|文件:") + old + QStringLiteral("保存失败!\n") + tooLarge,
                                          QStringLiteral("|文件:") + fresh + QStringLiteral("保存失败!\n") + tooLarge}));
         messages.clear();
+    }
+}
+
+// Mended: a template replaced through the save kept its mode but took the saver's own group, so
+// that the members of the old group could no longer read it. A template saved through a link of
+// the user's own still updates the file the link names, and the link stays.
+TEST_F(Templates, AReplacedTemplateKeepsItsModeAndGroupAndTheUsersOwnLinkStillLeadsToIt)
+{
+    const gid_t group = AnotherGroup();
+    if (group == getegid())
+        std::printf("the group is not checked: the user has no other group to give a file\n");
+    const struct {
+        const char* name;
+        bool throughLink;
+    } cases[] = {{"saved over the file", false}, {"saved over a link to it", true}};
+    controls.replace = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString real = folder.filePath("real.STU"), link = folder.filePath("link.STU");
+        ASSERT_TRUE(Put(real, "Quil:Structure\r\n 402 \r\n"));
+        ASSERT_EQ(chown(QFile::encodeName(real).constData(), uid_t(-1), group), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0640), 0);
+        if (c.throughLink)
+            ASSERT_TRUE(QFile::link(real, link));
+        Save(c.throughLink ? link : real);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_EQ(Bytes(real), TemplateFile::Write(401, ValuesOf(401)));
+        struct stat now {};
+        ASSERT_EQ(lstat(QFile::encodeName(real).constData(), &now), 0);
+        EXPECT_EQ(now.st_mode & 07777, 0640u);
+        EXPECT_EQ(now.st_gid, group);
+        if (c.throughLink)
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                  c.throughLink ? QStringList({"link.STU", "real.STU"}) : QStringList{"real.STU"});
     }
 }
 
