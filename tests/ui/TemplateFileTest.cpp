@@ -312,8 +312,9 @@ TEST_F(Templates, AReplacedTemplateKeepsItsModeAndGroupAndTheUsersOwnLinkStillLe
         ASSERT_TRUE(Put(real, "Quil:Structure\r\n 402 \r\n"));
         ASSERT_EQ(chown(QFile::encodeName(real).constData(), uid_t(-1), group), 0);
         ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0640), 0);
-        if (c.throughLink)
+        if (c.throughLink) {
             ASSERT_TRUE(QFile::link(real, link));
+        }
         Save(c.throughLink ? link : real);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
         EXPECT_EQ(Bytes(real), TemplateFile::Write(401, ValuesOf(401)));
@@ -321,8 +322,9 @@ TEST_F(Templates, AReplacedTemplateKeepsItsModeAndGroupAndTheUsersOwnLinkStillLe
         ASSERT_EQ(lstat(QFile::encodeName(real).constData(), &now), 0);
         EXPECT_EQ(now.st_mode & 07777, 0640u);
         EXPECT_EQ(now.st_gid, group);
-        if (c.throughLink)
+        if (c.throughLink) {
             EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+        }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
                   c.throughLink ? QStringList({"link.STU", "real.STU"}) : QStringList{"real.STU"});
     }
