@@ -90,28 +90,20 @@ TEST(PlantedLink, AFontIsWrittenAtItsNameAndNeverWhereALinkThereLeads)
         }
         const QByteArray link = QFile::encodeName(shared + "/" + c.font);
         const QByteArray target = QFile::encodeName(elsewhere + "/" + c.target);
-        ChildEnd planted;
         if (c.otherUser) {
             // Root's sticky folder, open to all; the user's own folder and notes are the user's.
             ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
             for (const QString& path : {elsewhere, elsewhere + "/notes.txt"})
                 ASSERT_EQ(chown(QFile::encodeName(path).constData(), kUser, kUser), 0);
-            planted = RunInChild([&]() -> QByteArray {
-                if (const QString why = BecomeUser(kOtherUser); !why.isEmpty())
-                    return why.toUtf8();
-                return symlink(target.constData(), link.constData()) == 0 ? QByteArray() : QByteArray("no link");
-            });
-        } else {
-            planted.exited = true;
-            planted.code = symlink(target.constData(), link.constData()) == 0 ? 0 : 1;
         }
+        const auto planter = c.otherUser ? std::optional(kOtherUser) : std::nullopt;
+        const ChildEnd planted = RunInChildAs(planter, [&] {
+            return symlink(target.constData(), link.constData()) == 0 ? QByteArray() : QByteArray("no link");
+        });
         ASSERT_TRUE(planted.Clean() && planted.output.isEmpty()) << planted.output.toStdString();
 
-        const ChildEnd exported = RunInChild([&]() -> QByteArray {
-            if (const QString why = c.otherUser ? BecomeUser(kUser) : QString(); !why.isEmpty())
-                return why.toUtf8();
-            return ExportInto(shared, elsewhere);
-        });
+        const auto exporter = c.otherUser ? std::optional(kUser) : std::nullopt;
+        const ChildEnd exported = RunInChildAs(exporter, [&] { return ExportInto(shared, elsewhere); });
         ASSERT_TRUE(exported.Clean()) << exported.Told().toStdString();
 
         // The user's own link is replaced by the font; another user's name is refused and said so.

@@ -72,9 +72,7 @@ TEST(WholeFile, AReplacedFileKeepsItsModeAndItsGroupWhereTheSaverMaySetIt)
         }
         ASSERT_EQ(chown(path.constData(), c.userOfNoGroup ? kUser : uid_t(-1), group), 0);
         ASSERT_EQ(chmod(path.constData(), 0640), 0);
-        const ChildEnd end = RunInChild([&]() -> QByteArray {
-            if (const QString why = c.userOfNoGroup ? BecomeUser(kUser) : QString(); !why.isEmpty())
-                return why.toUtf8();
+        const ChildEnd end = RunInChildAs(c.userOfNoGroup ? std::optional(kUser) : std::nullopt, [&] {
             QString reason;
             return WholeFile::Save(dir.filePath("kept.STU"), QByteArrayView("new"), &reason, c.link)
                        ? QByteArray("saved")

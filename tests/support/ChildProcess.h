@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -153,6 +154,17 @@ inline QString BecomeUser(uid_t uid)
     if (setgroups(0, nullptr) != 0 || setgid(gid_t(uid)) != 0 || setuid(uid) != 0)
         return QStringLiteral("not user %1: %2").arg(uid).arg(QString::fromLocal8Bit(strerror(errno)));
     return {};
+}
+
+// RunInChild, with the child first taking on the unprivileged user `uid` when one is given (as
+// root only). What the work returns, or why the child could not become that user.
+inline ChildEnd RunInChildAs(std::optional<uid_t> uid, const std::function<QByteArray()>& work)
+{
+    return RunInChild([&]() -> QByteArray {
+        if (const QString why = uid ? BecomeUser(*uid) : QString(); !why.isEmpty())
+            return why.toUtf8();
+        return work();
+    });
 }
 
 // A group of the machine other than the test's own that the test may give a file: any, as root;
